@@ -1,0 +1,348 @@
+#include "database.h"
+
+#include "errors.h"
+#include "query.h"
+
+#include <QTimeZone>
+#include <libpq-fe.h>
+
+namespace compras::data {
+
+namespace {
+
+QList<Database*>& registry() {
+    static QList<Database*> all;
+    return all;
+}
+
+void quietNotices(void*, const char*) {}
+
+constexpr Oid kByteaOid = 17;
+
+struct BoundValues {
+    std::vector<QByteArray> storage;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+
+    explicit BoundValues(const std::vector<const Param*>& params) {
+        const size_t n = params.size();
+        storage.resize(n);
+        values.resize(n);
+        lengths.resize(n);
+        formats.resize(n);
+        types.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Param* p = params[i];
+            // Types are left for the server to infer from the statement (as the suite's
+            // statements expect values to be converted to their column's type); binary
+            // values travel as bytea.
+            types[i] = 0;
+            formats[i] = 0;
+            if (!p || p->isNull()) {
+                values[i] = nullptr;
+                lengths[i] = 0;
+                continue;
+            }
+            if (p->dataType() == FieldType::Blob ||
+                typeOfVariant(p->value()) == FieldType::Blob) {
+                storage[i] = p->value().toByteArray();
+                types[i] = kByteaOid;
+                formats[i] = 1;
+            } else {
+                storage[i] = variantToSqlText(p->value());
+            }
+            values[i] = storage[i].constData();
+            lengths[i] = int(storage[i].size());
+        }
+    }
+    int count() const { return int(values.size()); }
+};
+
+ResultPtr wrap(PGresult* r) { return ResultPtr(r, PQclear); }
+
+bool failed(PGresult* r) {
+    if (!r)
+        return true;
+    const ExecStatusType st = PQresultStatus(r);
+    return st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE || st == PGRES_NONFATAL_ERROR;
+}
+
+} // namespace
+
+Database::Database(const QString& databaseName, QObject* parent)
+    : QObject(parent), name_(databaseName) {
+    setObjectName(QStringLiteral("Database1"));
+    registry().append(this);
+}
+
+Database::~Database() {
+    closeDatasets();
+    for (Query* q : datasets_)
+        q->databaseDestroyed(this);
+    if (owned_ && conn_)
+        PQfinish(conn_);
+    registry().removeAll(this);
+}
+
+Database* Database::find(const QString& name) {
+    for (Database* db : registry())
+        if (db->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return db;
+    return nullptr;
+}
+
+void Database::attach(PGconn* handle) {
+    if (owned_ && conn_ && conn_ != handle)
+        PQfinish(conn_);
+    conn_ = handle;
+    owned_ = false;
+    if (conn_)
+        PQsetNoticeProcessor(conn_, quietNotices, nullptr);
+}
+
+PGconn* Database::detach() {
+    PGconn* h = conn_;
+    conn_ = nullptr;
+    owned_ = false;
+    return h;
+}
+
+bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+QString Database::paramValue(const QString& name) const {
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+void Database::open() {
+    if (connected())
+        return;
+    // Only the server and the user name come from the parameters; everything else (password
+    // included) from libpq's own sources: environment, service file, password file.
+    std::vector<QByteArray> keys, vals;
+    auto add = [&](const char* k, const QString& v) {
+        if (!v.isEmpty()) {
+            keys.emplace_back(k);
+            vals.push_back(v.toUtf8());
+        }
+    };
+    add("service", paramValue(QStringLiteral("SERVICE NAME")));
+    add("host", paramValue(QStringLiteral("SERVER NAME")));
+    add("user", paramValue(QStringLiteral("USER NAME")));
+    add("dbname", paramValue(QStringLiteral("DATABASE NAME")));
+    std::vector<const char*> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(vals[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw DatabaseError(QStringLiteral("FATAL:  08001: ") + msg, QStringLiteral("08001"), msg);
+    }
+    conn_ = c;
+    owned_ = true;
+    PQsetNoticeProcessor(conn_, quietNotices, nullptr);
+    // The server's clock stands for "now": the session speaks the workstation's time zone.
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty()) {
+        Params p;
+        p.add(QStringLiteral("zone")).setAsString(QString::fromUtf8(zone));
+        try {
+            exec(QStringLiteral("SELECT set_config('TimeZone', :zone, false)"), p);
+        } catch (const DatabaseError&) {
+            // An unknown zone name keeps the server's default.
+        }
+    }
+    if (afterConnect)
+        afterConnect(*this);
+}
+
+void Database::close() {
+    closeDatasets();
+    if (owned_ && conn_)
+        PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+}
+
+void Database::requireConnection() const {
+    if (!conn_)
+        throw DatabaseError(QStringLiteral("FATAL:  08003: Database %1 is not connected").arg(name_),
+                            QStringLiteral("08003"));
+}
+
+void Database::startTransaction() { execScript(QStringLiteral("BEGIN")); }
+
+void Database::commit() { execScript(QStringLiteral("COMMIT")); }
+
+void Database::rollback() { execScript(QStringLiteral("ROLLBACK")); }
+
+bool Database::inTransaction() const {
+    if (!conn_)
+        return false;
+    const PGTransactionStatusType st = PQtransactionStatus(conn_);
+    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
+void Database::raise(PGresult* res) const {
+    auto field = [&](int code) {
+        return res ? QString::fromUtf8(PQresultErrorField(res, code)) : QString();
+    };
+    QString state = field(PG_DIAG_SQLSTATE);
+    QString primary = field(PG_DIAG_MESSAGE_PRIMARY);
+    QString severity = field(PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (primary.isEmpty()) {
+        primary = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
+        if (primary.isEmpty() && res)
+            primary = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+        if (primary.isEmpty())
+            primary = QStringLiteral("unknown database error");
+    }
+    if (state.isEmpty() && conn_ && PQstatus(conn_) != CONNECTION_OK)
+        state = QStringLiteral("08006"); // the connection is gone
+    if (severity.isEmpty())
+        severity = QStringLiteral("ERROR");
+    const QString detail = field(PG_DIAG_MESSAGE_DETAIL);
+    const QString hint = field(PG_DIAG_MESSAGE_HINT);
+    const QString context = field(PG_DIAG_CONTEXT);
+    QString text = severity + QStringLiteral(":  ");
+    if (!state.isEmpty())
+        text += state + QStringLiteral(": ");
+    text += primary;
+    if (!detail.isEmpty())
+        text += QStringLiteral("\nDETAIL:  ") + detail;
+    if (!hint.isEmpty())
+        text += QStringLiteral("\nHINT:  ") + hint;
+    if (!context.isEmpty())
+        text += QStringLiteral("\nCONTEXT:  ") + context;
+    throw DatabaseError(text, state, primary, detail, field(PG_DIAG_CONSTRAINT_NAME));
+}
+
+ResultPtr Database::exec(const QString& sql, const Params& params) {
+    const ParsedSql parsed = parseSql(sql);
+    std::vector<const Param*> values;
+    values.reserve(size_t(parsed.paramNames.size()));
+    for (const QString& n : parsed.paramNames) {
+        const Param* p = params.find(n);
+        if (!p)
+            throw DatasetError(QStringLiteral("Parâmetro '%1' não informado").arg(n));
+        values.push_back(p);
+    }
+    return execParsed(parsed, values);
+}
+
+ResultPtr Database::execParsed(const ParsedSql& sql, const std::vector<const Param*>& values) {
+    requireConnection();
+    if (savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+        return runWithSavepoint(sql, values);
+    return runDirect(sql, values);
+}
+
+ResultPtr Database::runDirect(const ParsedSql& sql, const std::vector<const Param*>& values) {
+    BoundValues b(values);
+    ResultPtr res = wrap(PQexecParams(conn_, sql.text.constData(), b.count(), b.types.data(),
+                                      b.values.data(), b.lengths.data(), b.formats.data(), 0));
+    if (failed(res.get()))
+        raise(res.get());
+    return res;
+}
+
+// One round trip: SAVEPOINT, the statement and RELEASE go out together in a pipeline; only a
+// failure costs a second trip to roll back to the savepoint.
+ResultPtr Database::runWithSavepoint(const ParsedSql& sql, const std::vector<const Param*>& values) {
+    if (PQenterPipelineMode(conn_) != 1)
+        return runDirect(sql, values);
+    BoundValues b(values);
+    static const char kSave[] = "SAVEPOINT korva_stmt";
+    static const char kRelease[] = "RELEASE SAVEPOINT korva_stmt";
+    bool sent = PQsendQueryParams(conn_, kSave, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+                PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(),
+                                  b.values.data(), b.lengths.data(), b.formats.data(), 0) &&
+                PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+                PQpipelineSync(conn_);
+    ResultPtr results[3];
+    bool sawSync = false;
+    if (sent) {
+        for (int q = 0; q < 3; ++q) {
+            while (PGresult* r = PQgetResult(conn_)) {
+                if (!results[q])
+                    results[q] = wrap(r);
+                else
+                    PQclear(r);
+            }
+        }
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC)
+                sawSync = true;
+            PQclear(r);
+            if (sawSync)
+                break;
+        }
+    }
+    PQexitPipelineMode(conn_);
+    if (!sent || !sawSync)
+        raise(nullptr);
+    if (failed(results[0].get()))
+        raise(results[0].get());
+    if (failed(results[1].get())) {
+        PGresult* undo = PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
+        PQclear(undo);
+        raise(results[1].get());
+    }
+    return results[1];
+}
+
+void Database::execScript(const QString& sql) {
+    requireConnection();
+    ResultPtr res = wrap(PQexec(conn_, sql.toUtf8().constData()));
+    if (failed(res.get()))
+        raise(res.get());
+}
+
+void Database::registerDataset(Query* q) {
+    if (!datasets_.contains(q))
+        datasets_.append(q);
+}
+
+void Database::unregisterDataset(Query* q) { datasets_.removeAll(q); }
+
+void Database::closeDatasets() {
+    const QList<Query*> all = datasets_;
+    for (Query* q : all)
+        if (datasets_.contains(q))
+            q->close();
+}
+
+TransactionScope::TransactionScope(Database& db) : db_(db) {
+    if (!db_.inTransaction()) {
+        db_.startTransaction();
+        started_ = true;
+    }
+}
+
+TransactionScope::~TransactionScope() {
+    if (!done_ && db_.inTransaction()) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void TransactionScope::commit() {
+    if (db_.inTransaction())
+        db_.commit();
+    done_ = true;
+}
+
+} // namespace compras::data

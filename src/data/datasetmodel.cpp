@@ -1,0 +1,302 @@
+#include "datasetmodel.h"
+
+#include "datasource.h"
+#include "format.h"
+#include "guard.h"
+#include "query.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace compras::data {
+
+DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+Query* DatasetModel::dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+
+void DatasetModel::setDataSource(DataSource* ds) {
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = ds;
+    if (ds)
+        connect(ds, &DataSource::dataSetChanged, this, [this] { connectDataSet(); });
+    connectDataSet();
+}
+
+void DatasetModel::connectDataSet() {
+    if (connected_)
+        disconnect(connected_, nullptr, this, nullptr);
+    connected_ = dataSet();
+    if (Query* q = connected_) {
+        connect(q, &Query::layoutReset, this, &DatasetModel::reset);
+        connect(q, &Query::recordChanged, this, [this](int row) {
+            if (row >= 0 && row < rowCount())
+                emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        });
+        connect(q, &Query::rowInserted, this, [this](int row) {
+            beginInsertRows(QModelIndex(), row, row);
+            endInsertRows();
+        });
+        connect(q, &Query::rowRemoved, this, [this](int row) {
+            beginRemoveRows(QModelIndex(), row, row);
+            endRemoveRows();
+        });
+        connect(q, &Query::currentChanged, this, &DatasetModel::currentRowChanged);
+    }
+    reset();
+}
+
+void DatasetModel::reset() {
+    beginResetModel();
+    autoColumns_.clear();
+    if (columns_.isEmpty()) {
+        if (Query* q = dataSet(); q && q->active())
+            for (Field* f : q->fields())
+                if (f->visible()) {
+                    GridColumn c;
+                    c.fieldName = f->fieldName();
+                    autoColumns_ << c;
+                }
+    }
+    endResetModel();
+}
+
+void DatasetModel::setColumns(const QList<GridColumn>& columns) {
+    columns_ = columns;
+    reset();
+}
+
+int DatasetModel::effectiveColumnCount() const {
+    return columns_.isEmpty() ? int(autoColumns_.size()) : int(columns_.size());
+}
+
+const GridColumn* DatasetModel::columnSpec(int column) const {
+    const QList<GridColumn>& list = columns_.isEmpty() ? autoColumns_ : columns_;
+    return (column >= 0 && column < list.size()) ? &list[column] : nullptr;
+}
+
+int DatasetModel::columnOfField(const QString& fieldName) const {
+    const QList<GridColumn>& list = columns_.isEmpty() ? autoColumns_ : columns_;
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+Field* DatasetModel::fieldAt(int column) const {
+    const GridColumn* c = columnSpec(column);
+    Query* q = dataSet();
+    return (c && q) ? q->findField(c->fieldName) : nullptr;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    Query* q = dataSet();
+    return q ? q->recordCount() : 0;
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : effectiveColumnCount();
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+    Query* q = dataSet();
+    const GridColumn* c = columnSpec(index.column());
+    if (!q || !c || !index.isValid())
+        return QVariant();
+    if (styleHook) {
+        QVariant styled = styleHook(index.row(), index.column(), role);
+        if (styled.isValid())
+            return styled;
+    }
+    Field* f = q->findField(c->fieldName);
+    if (!f)
+        return QVariant();
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (c->checkBox)
+            return QVariant();
+        if (row == q->recNo() - 1 && f->onGetText)
+            return f->displayText();
+        const QVariant v = q->rowValue(row, f->index());
+        return displayText(v, c->displayFormat.isEmpty() ? f->displayFormat() : c->displayFormat);
+    }
+    case Qt::EditRole: {
+        const QVariant v = q->rowValue(row, f->index());
+        if (isNull(v))
+            return QString();
+        if (f->isNumeric())
+            return f->editFormat().isEmpty() ? floatToStr(variantToDouble(v))
+                                             : formatFloat(f->editFormat(), variantToDouble(v));
+        return displayText(v, QString());
+    }
+    case Qt::CheckStateRole:
+        if (!c->checkBox)
+            return QVariant();
+        return variantsEqual(q->rowValue(row, f->index()), c->checkedValue) ? Qt::Checked
+                                                                            : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        if (c->alignment)
+            return int(c->alignment);
+        if (f->isNumeric())
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return QVariant();
+    }
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    Query* q = dataSet();
+    const GridColumn* c = columnSpec(index.column());
+    if (!q || !c || readOnly_ || c->readOnly)
+        return false;
+    bool done = false;
+    guarded([&] {
+        Field* f = q->fieldByName(c->fieldName);
+        if (f->readOnly())
+            return;
+        if (q->recNo() - 1 != index.row())
+            q->setRecNo(index.row() + 1);
+        if (!source_->edit())
+            return;
+        if (role == Qt::CheckStateRole && c->checkBox) {
+            const bool checked = value.toInt() == Qt::Checked;
+            f->setValue(checked ? c->checkedValue : c->uncheckedValue);
+        } else if (role == Qt::EditRole) {
+            if (f->upperCase())
+                f->setAsString(value.toString().toUpper());
+            else
+                f->setAsString(value.toString());
+        } else {
+            return;
+        }
+        done = true;
+    });
+    return done;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const GridColumn* c = columnSpec(index.column());
+    Field* f = fieldAt(index.column());
+    const bool editable = c && f && !readOnly_ && !c->readOnly && !f->readOnly() &&
+                          dataSet() && !dataSet()->readOnly();
+    if (c && c->checkBox)
+        fl |= Qt::ItemIsUserCheckable;
+    if (editable && !(c && c->checkBox))
+        fl |= Qt::ItemIsEditable;
+    if (!editable && c && c->checkBox)
+        fl &= ~Qt::ItemIsUserCheckable;
+    return fl;
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, o, role);
+    const GridColumn* c = columnSpec(section);
+    if (!c)
+        return QVariant();
+    if (!c->caption.isEmpty())
+        return c->caption;
+    if (Field* f = fieldAt(section))
+        return f->displayLabel();
+    return c->fieldName;
+}
+
+// --- DBGrid -----------------------------------------------------------------------------------
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this)) {
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    connect(model_, &DatasetModel::currentRowChanged, this, &DBGrid::followDataset);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        if (Query* q = model_->dataSet())
+            followDataset(q->recNo() - 1);
+    });
+}
+
+void DBGrid::setDataSource(DataSource* ds) { model_->setDataSource(ds); }
+
+void DBGrid::setColumns(const QList<GridColumn>& columns) {
+    model_->setColumns(columns);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnHidden(i, !columns[i].visible);
+    applyColumnWidths();
+}
+
+void DBGrid::applyColumnWidths() {
+    const QList<GridColumn>& cols = model_->columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].width > 0)
+            setColumnWidth(i, cols[i].width);
+}
+
+void DBGrid::setReadOnlyGrid(bool r) {
+    model_->setReadOnly(r);
+    viewport()->update();
+}
+
+int DBGrid::selectedColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+
+void DBGrid::setSelectedColumn(int c) {
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    if (model_->rowCount() > 0)
+        setCurrentIndex(model_->index(row, c));
+}
+
+void DBGrid::followDataset(int row) {
+    if (syncing_)
+        return;
+    syncing_ = true;
+    if (row >= 0 && row < model_->rowCount()) {
+        const int col = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+        const QModelIndex idx = model_->index(row, col);
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
+        scrollTo(idx);
+    }
+    syncing_ = false;
+}
+
+int DBGrid::firstVisibleColumn() const {
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid())
+        return;
+    Query* q = model_->dataSet();
+    if (!q || !q->active() || q->recNo() - 1 == current.row())
+        return;
+    syncing_ = true;
+    guarded([&] { q->setRecNo(current.row() + 1); });
+    syncing_ = false;
+    // A refused move (a record that could not be posted) keeps the grid on the dataset's row.
+    if (q->recNo() - 1 != current.row())
+        followDataset(q->recNo() - 1);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* e) {
+    Query* q = model_->dataSet();
+    if (e->key() == Qt::Key_Escape && q && state() != QAbstractItemView::EditingState &&
+        (q->state() == DataSetState::Edit || q->state() == DataSetState::Insert)) {
+        guarded([&] { q->cancel(); });
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+} // namespace compras::data

@@ -1,0 +1,145 @@
+#pragma once
+// Editors bound to one field of a data source, for record forms. Each writes what it holds into
+// its field when it loses the focus and whenever the dataset asks before posting; the first
+// keystroke puts the dataset into edit state (auto-edit).
+
+#include "datasource.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace compras::data {
+
+// Exit handler of an editor, as the screens' validations hang on it (OnExit).
+using ExitHandler = std::function<void(QWidget* sender)>;
+
+class DBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName);
+    Field* field() const { return link_->field(); }
+    void setUpperCase(bool u) { upper_ = u; }
+    // Runs when the editor loses the focus (after the text went into the field).
+    ExitHandler onExit;
+    // Writes the typed text into the field now.
+    void updateField();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void refresh();
+    FieldLink* link_;
+    bool upper_ = false;
+    bool dirty_ = false;
+    bool loading_ = false;
+};
+
+class DBMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName);
+    ExitHandler onExit;
+    void updateField();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void refresh();
+    FieldLink* link_;
+    bool dirty_ = false;
+    bool loading_ = false;
+};
+
+class DBCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit DBCheckBox(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName, const QVariant& checkedValue = 1,
+              const QVariant& uncheckedValue = 0);
+    QVariant valueChecked = 1;
+    QVariant valueUnchecked = 0;
+    ExitHandler onExit;
+
+protected:
+    void nextCheckState() override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void refresh();
+    FieldLink* link_;
+};
+
+// Shows the list field of the record whose key equals the bound field; choosing writes the key.
+class DBLookupComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DBLookupComboBox(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName);
+    void setListSource(DataSource* list, const QString& keyField, const QString& listField);
+    ExitHandler onExit;
+    void reloadList();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void refresh();
+    void chosen(int index);
+    FieldLink* link_;
+    QPointer<DataSource> list_;
+    QString keyField_, listField_;
+    bool loading_ = false;
+};
+
+// A date editor that can be empty (Null).
+class DBDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DBDateEdit(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName);
+    ExitHandler onExit;
+    bool isEmptyDate() const { return date() == minimumDate(); }
+    void updateField();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void refresh();
+    FieldLink* link_;
+    bool dirty_ = false;
+    bool loading_ = false;
+};
+
+// A read-only label showing a field's display text.
+class DBText : public QLabel {
+    Q_OBJECT
+public:
+    explicit DBText(QWidget* parent = nullptr);
+    void bind(DataSource* ds, const QString& fieldName);
+    FieldLink* link() const { return link_; }
+
+private:
+    void refresh();
+    FieldLink* link_;
+};
+
+} // namespace compras::data

@@ -1,0 +1,879 @@
+#include "query.h"
+
+#include "format.h"
+#include "updatesql.h"
+
+#include <algorithm>
+#include <charconv>
+#include <QTimeZone>
+#include <libpq-fe.h>
+
+namespace compras::data {
+
+namespace {
+
+constexpr unsigned kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26,
+                   kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
+                   kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+
+int parseInt(const char* s, int len, int from, int count) {
+    int v = 0;
+    for (int i = from; i < from + count && i < len; ++i)
+        v = v * 10 + (s[i] - '0');
+    return v;
+}
+
+QDate parseIsoDate(const char* s, int len) {
+    if (len < 10 || s[4] != '-')
+        return QDate();
+    return QDate(parseInt(s, len, 0, 4), parseInt(s, len, 5, 2), parseInt(s, len, 8, 2));
+}
+
+QDateTime parseIsoDateTime(const char* s, int len, bool withZone) {
+    const QDate d = parseIsoDate(s, len);
+    if (!d.isValid())
+        return QDateTime();
+    int h = 0, m = 0, sec = 0, ms = 0, pos = 10;
+    if (len >= 19) {
+        h = parseInt(s, len, 11, 2);
+        m = parseInt(s, len, 14, 2);
+        sec = parseInt(s, len, 17, 2);
+        pos = 19;
+        if (pos < len && s[pos] == '.') {
+            int digits = 0;
+            ++pos;
+            while (pos < len && s[pos] >= '0' && s[pos] <= '9') {
+                if (digits < 3) {
+                    ms = ms * 10 + (s[pos] - '0');
+                    ++digits;
+                }
+                ++pos;
+            }
+            while (digits++ < 3)
+                ms *= 10;
+        }
+    }
+    if (!withZone || pos >= len)
+        return QDateTime(d, QTime(h, m, sec, ms));
+    // Offset "+hh", "+hh:mm" or "+hh:mm:ss": convert to the workstation's time.
+    const int sign = s[pos] == '-' ? -1 : 1;
+    int offset = parseInt(s, len, pos + 1, 2) * 3600;
+    if (pos + 5 < len + 1 && pos + 3 < len && s[pos + 3] == ':')
+        offset += parseInt(s, len, pos + 4, 2) * 60;
+    return QDateTime(d, QTime(h, m, sec, ms), QTimeZone(sign * offset))
+        .toLocalTime();
+}
+
+} // namespace
+
+Query::Query(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+
+Query::~Query() {
+    if (attachedDb_)
+        attachedDb_->unregisterDataset(this);
+}
+
+void Query::setDatabaseName(const QString& name) {
+    if (name.compare(databaseName_, Qt::CaseInsensitive) != 0)
+        close();
+    databaseName_ = name;
+}
+
+Database* Query::database() const { return Database::find(databaseName_); }
+
+void Query::databaseDestroyed(Database* db) {
+    if (attachedDb_ == db)
+        attachedDb_ = nullptr;
+}
+
+// --- the statement -------------------------------------------------------------------------
+
+void Query::sqlChanged() {
+    close();
+    parsed_ = parseSql(sqlText());
+    parsedValid_ = true;
+    params_.rebuild(parsed_.paramNames);
+}
+
+void Query::setSql(const QStringList& lines) {
+    sql_ = lines;
+    sqlChanged();
+}
+
+void Query::setSqlText(const QString& text) {
+    setSql(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+}
+
+void Query::addSql(const QString& line) {
+    sql_ << line.split(QLatin1Char('\n'));
+    sqlChanged();
+}
+
+void Query::setSqlLine(int i, const QString& line) {
+    sql_[i] = line;
+    sqlChanged();
+}
+
+void Query::insertSqlLine(int i, const QString& line) {
+    sql_.insert(i, line);
+    sqlChanged();
+}
+
+void Query::removeSqlLine(int i) {
+    sql_.removeAt(i);
+    sqlChanged();
+}
+
+std::vector<const Param*> Query::bindFor(const QStringList& names) const {
+    std::vector<const Param*> values;
+    values.reserve(size_t(names.size()));
+    for (const QString& n : names) {
+        const Param* p = params_.find(n);
+        if (!p || !p->assigned())
+            throw DatasetError(QStringLiteral("Parâmetro '%1' sem valor").arg(n));
+        values.push_back(p);
+    }
+    return values;
+}
+
+// --- opening ---------------------------------------------------------------------------------
+
+void Query::open() {
+    if (active())
+        return;
+    fire(beforeOpen);
+    Database* db = database();
+    if (!db)
+        throw DatasetError(QStringLiteral("Banco de dados '%1' não encontrado").arg(databaseName_));
+    if (!parsedValid_) {
+        parsed_ = parseSql(sqlText());
+        parsedValid_ = true;
+    }
+    ResultPtr res = db->execParsed(parsed_, bindFor(parsed_.paramNames));
+    if (PQresultStatus(res.get()) != PGRES_TUPLES_OK)
+        throw DatasetError(QStringLiteral("A instrução não retornou registros"));
+    if (attachedDb_ && attachedDb_ != db)
+        attachedDb_->unregisterDataset(this);
+    attachedDb_ = db;
+    db->registerDataset(this);
+    result_ = std::move(res);
+    buildFields();
+    const int n = PQntuples(result_.get());
+    rows_.clear();
+    rows_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        rows_[size_t(i)].id = nextId_++;
+        rows_[size_t(i)].src = i;
+    }
+    deleted_.clear();
+    state_ = DataSetState::Browse;
+    current_ = n > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = n == 0;
+    emit activeChanged(true);
+    emit stateChanged();
+    notifyReset();
+    fire(afterOpen);
+    fire(afterScroll);
+}
+
+void Query::buildFields() {
+    for (Field* f : active_)
+        f->index_ = -1;
+    active_.clear();
+    PGresult* r = result_.get();
+    const int cols = PQnfields(r);
+    for (int c = 0; c < cols; ++c) {
+        QString name = QString::fromUtf8(PQfname(r, c));
+        // A repeated column name gets a suffix, as the suite's datasets name them.
+        if (findField(name)) {
+            int k = 1;
+            while (findField(name + QLatin1Char('_') + QString::number(k)))
+                ++k;
+            name += QLatin1Char('_') + QString::number(k);
+        }
+        Field* f = nullptr;
+        for (auto& candidate : allFields_) {
+            if (candidate->index_ < 0 && candidate->name_.compare(name, Qt::CaseInsensitive) == 0) {
+                f = candidate.get();
+                break;
+            }
+        }
+        if (!f) {
+            allFields_.push_back(std::make_unique<Field>(this, name));
+            f = allFields_.back().get();
+        }
+        f->name_ = name; // the name as the server spells it (quoted ORDER BY uses it)
+        f->pgType_ = PQftype(r, c);
+        f->type_ = typeForOid(f->pgType_, PQfmod(r, c), &f->size_, &f->scale_);
+        f->index_ = c;
+        active_.push_back(f);
+    }
+}
+
+FieldType Query::typeForOid(unsigned oid, int typmod, int* size, int* scale) const {
+    *size = 0;
+    *scale = -1;
+    switch (oid) {
+    case kBool: return FieldType::Boolean;
+    case kBytea: return FieldType::Blob;
+    case kInt8: return FieldType::LargeInt;
+    case kInt2:
+    case kInt4:
+    case kOid: return FieldType::Integer;
+    case kFloat4:
+    case kFloat8: return FieldType::Float;
+    case kNumeric:
+        if (typmod >= 4) {
+            *size = ((typmod - 4) >> 16) & 0xffff;
+            *scale = (typmod - 4) & 0xffff;
+        }
+        return FieldType::Float;
+    case kDate: return FieldType::Date;
+    case kTimestamp:
+    case kTimestampTz: return FieldType::DateTime;
+    case kBpchar:
+    case kVarchar:
+        if (typmod >= 4)
+            *size = typmod - 4;
+        return FieldType::String;
+    default: return FieldType::String;
+    }
+}
+
+void Query::close() {
+    if (!active())
+        return;
+    fire(beforeClose);
+    result_.reset();
+    rows_.clear();
+    deleted_.clear();
+    editBuf_.clear();
+    editTouched_.clear();
+    editModified_ = false;
+    insertPending_ = false;
+    for (Field* f : active_)
+        f->index_ = -1;
+    active_.clear();
+    state_ = DataSetState::Inactive;
+    current_ = -1;
+    bof_ = eof_ = true;
+    emit activeChanged(false);
+    emit stateChanged();
+    notifyReset();
+    fire(afterClose);
+}
+
+void Query::execSql() {
+    Database* db = database();
+    if (!db)
+        throw DatasetError(QStringLiteral("Banco de dados '%1' não encontrado").arg(databaseName_));
+    if (!parsedValid_) {
+        parsed_ = parseSql(sqlText());
+        parsedValid_ = true;
+    }
+    ResultPtr res = db->execParsed(parsed_, bindFor(parsed_.paramNames));
+    const char* tuples = PQcmdTuples(res.get());
+    rowsAffected_ = (tuples && *tuples) ? atoi(tuples) : 0;
+}
+
+void Query::refresh() {
+    requireActive();
+    checkBrowseMode();
+    const int keep = current_;
+    close();
+    open();
+    if (keep > 0 && !rows_.empty())
+        setRecNo(std::min(keep, int(rows_.size()) - 1) + 1);
+}
+
+void Query::requireActive() const {
+    if (!active())
+        throw DatasetError(QStringLiteral("Operação não permitida em um conjunto de dados fechado (%1)")
+                               .arg(objectName()));
+}
+
+// --- values -----------------------------------------------------------------------------------
+
+QVariant Query::resultValue(int src, int col) const {
+    PGresult* r = result_.get();
+    if (PQgetisnull(r, src, col))
+        return Null();
+    const char* s = PQgetvalue(r, src, col);
+    const int len = PQgetlength(r, src, col);
+    const Field* f = active_[size_t(col)];
+    switch (f->type_) {
+    case FieldType::Integer: {
+        int v = 0;
+        std::from_chars(s, s + len, v);
+        return QVariant(v);
+    }
+    case FieldType::LargeInt: {
+        qlonglong v = 0;
+        std::from_chars(s, s + len, v);
+        return QVariant(v);
+    }
+    case FieldType::Float: {
+        double v = 0;
+        auto res = std::from_chars(s, s + len, v);
+        if (res.ec != std::errc())
+            return QVariant(QString::fromLatin1(s, len).toDouble());
+        return QVariant(v);
+    }
+    case FieldType::Boolean: return QVariant(s[0] == 't');
+    case FieldType::Date: {
+        QDate d = parseIsoDate(s, len);
+        return d.isValid() ? QVariant(d) : Null();
+    }
+    case FieldType::DateTime: {
+        QDateTime dt = parseIsoDateTime(s, len, f->pgType_ == kTimestampTz);
+        return dt.isValid() ? QVariant(dt) : Null();
+    }
+    case FieldType::Blob: {
+        size_t outLen = 0;
+        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &outLen);
+        QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(outLen));
+        PQfreemem(raw);
+        return QVariant(bytes);
+    }
+    default: return QVariant(QString::fromUtf8(s, len));
+    }
+}
+
+QVariant Query::storedValue(const Row& r, int col) const {
+    if (r.cur)
+        return r.cur->v[size_t(col)];
+    if (r.base)
+        return r.base->v[size_t(col)];
+    if (r.src >= 0)
+        return resultValue(r.src, col);
+    return Null();
+}
+
+QVariant Query::storedOldValue(const Row& r, int col) const {
+    if (r.status == UpdateStatus::Inserted)
+        return Null();
+    if (r.base)
+        return r.base->v[size_t(col)];
+    if (r.src >= 0)
+        return resultValue(r.src, col);
+    return Null();
+}
+
+QVariant Query::currentValue(int col) const {
+    if (col < 0 || current_ < 0 || current_ >= int(rows_.size()))
+        return Null();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return editBuf_[size_t(col)];
+    return storedValue(rows_[size_t(current_)], col);
+}
+
+QVariant Query::rowValue(int row, int col) const {
+    if (row < 0 || row >= int(rows_.size()) || col < 0 || col >= int(active_.size()))
+        return Null();
+    if (row == current_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
+        return editBuf_[size_t(col)];
+    return storedValue(rows_[size_t(row)], col);
+}
+
+QString Query::rowDisplayText(int row, int col) const {
+    const Field* f = active_.at(size_t(col));
+    return displayText(rowValue(row, col), f->displayFormat());
+}
+
+QVariant Query::pendingValue(int rowIndex, int col, bool old) const {
+    const Row& r = rowIndex >= 0 ? rows_.at(size_t(rowIndex)) : deleted_.at(size_t(-1 - rowIndex));
+    return old ? storedOldValue(r, col) : storedValue(r, col);
+}
+
+void Query::setCurrentValue(Field& f, const QVariant& v) {
+    if (f.index_ < 0)
+        throw DatasetError(QStringLiteral("Campo '%1' não encontrado").arg(f.name_));
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DatasetError(
+            QStringLiteral("%1: o conjunto de dados não está em modo de edição ou inclusão")
+                .arg(objectName()));
+    if (f.readOnly_)
+        throw DatasetError(QStringLiteral("O campo '%1' não pode ser modificado").arg(f.name_));
+    QVariant nv;
+    try {
+        nv = convertToType(v, f.type_);
+    } catch (const std::invalid_argument&) {
+        throw DatasetError(QStringLiteral("'%1' não é um valor válido para o campo '%2'")
+                               .arg(variantToText(v), f.displayLabel()));
+    }
+    if (f.onValidate)
+        f.onValidate(f, nv);
+    editBuf_[size_t(f.index_)] = nv;
+    editTouched_[size_t(f.index_)] = 1;
+    editModified_ = true;
+    if (!disableCount_) {
+        emit fieldChanged(&f);
+        emit recordChanged(current_);
+    }
+    if (f.onChange)
+        f.onChange(f);
+}
+
+// --- fields -----------------------------------------------------------------------------------
+
+Field* Query::findField(const QString& name) const {
+    for (Field* f : active_)
+        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}
+
+Field* Query::fieldByName(const QString& name) const {
+    if (Field* f = findField(name))
+        return f;
+    throw DatasetError(QStringLiteral("%1: campo '%2' não encontrado").arg(objectName(), name));
+}
+
+Field* Query::addField(const QString& name) {
+    for (auto& f : allFields_)
+        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    allFields_.push_back(std::make_unique<Field>(this, name));
+    return allFields_.back().get();
+}
+
+// --- navigation -------------------------------------------------------------------------------
+
+int Query::recordCount() const { return active() ? int(rows_.size()) : 0; }
+
+void Query::notifyCurrent() {
+    if (!disableCount_)
+        emit currentChanged(current_);
+}
+
+void Query::notifyReset() {
+    if (!disableCount_) {
+        emit layoutReset();
+        emit currentChanged(current_);
+    }
+}
+
+void Query::moveTo(int row, bool) {
+    current_ = row;
+    notifyCurrent();
+}
+
+void Query::first() {
+    requireActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    moveTo(rows_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = rows_.empty();
+    fire(afterScroll);
+}
+
+void Query::last() {
+    requireActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    moveTo(int(rows_.size()) - 1);
+    eof_ = true;
+    bof_ = rows_.empty();
+    fire(afterScroll);
+}
+
+void Query::moveBy(int distance) {
+    requireActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    if ((distance > 0 && !eof_) || (distance < 0 && !bof_)) {
+        bof_ = eof_ = false;
+        int target = current_ + distance;
+        if (target >= int(rows_.size())) {
+            target = int(rows_.size()) - 1;
+            eof_ = true;
+        }
+        if (target < 0) {
+            target = rows_.empty() ? -1 : 0;
+            bof_ = true;
+        }
+        if (target != current_)
+            moveTo(target);
+        fire(afterScroll);
+    }
+}
+
+void Query::next() { moveBy(1); }
+
+void Query::prior() { moveBy(-1); }
+
+void Query::setRecNo(int recNo) {
+    requireActive();
+    checkBrowseMode();
+    const int target = std::clamp(recNo - 1, 0, int(rows_.size()) - 1);
+    if (rows_.empty() || target == current_)
+        return;
+    fire(beforeScroll);
+    moveTo(target);
+    bof_ = eof_ = false;
+    fire(afterScroll);
+}
+
+bool Query::locate(const QString& fieldNames, const QVariantList& values, int options) {
+    requireActive();
+    checkBrowseMode();
+    const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        throw DatasetError(QStringLiteral("Locate: %1 campos e %2 valores")
+                               .arg(names.size())
+                               .arg(values.size()));
+    std::vector<Field*> fs;
+    for (const QString& n : names)
+        fs.push_back(fieldByName(n.trimmed()));
+    const bool ci = options & LocateCaseInsensitive;
+    const bool partial = options & LocatePartialKey;
+    for (int row = 0; row < int(rows_.size()); ++row) {
+        bool match = true;
+        for (size_t k = 0; k < fs.size() && match; ++k) {
+            const QVariant v = rowValue(row, fs[k]->index_);
+            const QVariant& want = values[qsizetype(k)];
+            if (fs[k]->type_ == FieldType::String && !isNull(v) && !isNull(want)) {
+                const QString a = v.toString(), b = variantToText(want);
+                const Qt::CaseSensitivity cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                match = partial ? a.startsWith(b, cs) : a.compare(b, cs) == 0;
+            } else {
+                match = variantsEqual(v, want);
+            }
+        }
+        if (match) {
+            fire(beforeScroll);
+            moveTo(row);
+            bof_ = eof_ = false;
+            fire(afterScroll);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bookmark Query::bookmark() const {
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return 0;
+    return rows_[size_t(current_)].id;
+}
+
+int Query::indexOfBookmark(Bookmark b) const {
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (rows_[size_t(i)].id == b)
+            return i;
+    return -1;
+}
+
+bool Query::bookmarkValid(Bookmark b) const { return b != 0 && indexOfBookmark(b) >= 0; }
+
+void Query::gotoBookmark(Bookmark b) {
+    requireActive();
+    checkBrowseMode();
+    const int i = indexOfBookmark(b);
+    if (i < 0)
+        throw DatasetError(QStringLiteral("Registro não encontrado"));
+    fire(beforeScroll);
+    moveTo(i);
+    bof_ = eof_ = false;
+    fire(afterScroll);
+}
+
+void Query::disableControls() { ++disableCount_; }
+
+void Query::enableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0)
+        notifyReset();
+}
+
+// --- editing ----------------------------------------------------------------------------------
+
+void Query::updateRecord() {
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        emit updateRecordRequested();
+}
+
+void Query::checkBrowseMode() {
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        updateRecord();
+        if (editModified_)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Query::edit() {
+    requireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (rows_.empty()) {
+        insert();
+        return;
+    }
+    if (readOnly_)
+        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+    fire(beforeEdit);
+    const size_t n = active_.size();
+    editBuf_.resize(n);
+    for (size_t c = 0; c < n; ++c)
+        editBuf_[c] = storedValue(rows_[size_t(current_)], int(c));
+    editTouched_.assign(n, 0);
+    editModified_ = false;
+    state_ = DataSetState::Edit;
+    emit stateChanged();
+    fire(afterEdit);
+}
+
+void Query::insert() { startInsert(false); }
+
+void Query::append() { startInsert(true); }
+
+void Query::startInsert(bool atEnd) {
+    requireActive();
+    checkBrowseMode();
+    if (readOnly_)
+        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+    fire(beforeInsert);
+    fire(beforeScroll);
+    const int pos = (atEnd || current_ < 0) ? int(rows_.size()) : current_;
+    Row r;
+    r.id = nextId_++;
+    r.status = UpdateStatus::Inserted;
+    rows_.insert(rows_.begin() + pos, std::move(r));
+    insertPending_ = true;
+    current_ = pos;
+    bof_ = eof_ = false;
+    editBuf_.assign(active_.size(), Null());
+    editTouched_.assign(active_.size(), 0);
+    state_ = DataSetState::Insert;
+    if (!disableCount_)
+        emit rowInserted(pos);
+    notifyCurrent();
+    emit stateChanged();
+    fire(onNewRecord);
+    editModified_ = false; // defaults filled by OnNewRecord do not make the record modified
+    fire(afterInsert);
+    fire(afterScroll);
+}
+
+void Query::markApplied(Row& r) {
+    if (r.cur)
+        r.base = std::move(r.cur);
+    r.status = UpdateStatus::Unmodified;
+    r.seq = 0;
+}
+
+void Query::post() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    updateRecord();
+    fire(beforePost);
+    const bool inserting = state_ == DataSetState::Insert;
+    Row& r = rows_[size_t(current_)];
+    if (!inserting && !editModified_) {
+        // Nothing was written: leave the record as it is.
+    } else {
+        auto values = std::make_unique<RowValues>();
+        values->v = editBuf_;
+        if (!cached_ && updateObject_) {
+            // Written at once: the record becomes the database's on success.
+            std::unique_ptr<RowValues> previous = std::move(r.cur);
+            r.cur = std::move(values);
+            try {
+                updateObject_->apply(*this, current_,
+                                     inserting ? UpdateStatus::Inserted : UpdateStatus::Modified);
+            } catch (...) {
+                r.cur = std::move(previous);
+                throw;
+            }
+            markApplied(r);
+        } else if (!cached_) {
+            r.cur = std::move(values);
+            markApplied(r);
+        } else {
+            r.cur = std::move(values);
+            if (inserting)
+                r.status = UpdateStatus::Inserted;
+            else if (r.status == UpdateStatus::Unmodified)
+                r.status = UpdateStatus::Modified;
+            if (r.seq == 0)
+                r.seq = nextSeq_++;
+        }
+    }
+    insertPending_ = false;
+    state_ = DataSetState::Browse;
+    editBuf_.clear();
+    editTouched_.clear();
+    editModified_ = false;
+    if (!disableCount_)
+        emit recordChanged(current_);
+    emit stateChanged();
+    fire(afterPost);
+}
+
+void Query::cancel() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    fire(beforeCancel);
+    const bool inserting = state_ == DataSetState::Insert;
+    state_ = DataSetState::Browse;
+    editBuf_.clear();
+    editTouched_.clear();
+    editModified_ = false;
+    if (inserting && insertPending_) {
+        const int removed = current_;
+        rows_.erase(rows_.begin() + removed);
+        insertPending_ = false;
+        if (current_ >= int(rows_.size()))
+            current_ = int(rows_.size()) - 1;
+        eof_ = rows_.empty();
+        bof_ = rows_.empty();
+        if (!disableCount_)
+            emit rowRemoved(removed);
+        notifyCurrent();
+    } else if (!disableCount_) {
+        emit recordChanged(current_);
+    }
+    emit stateChanged();
+    fire(afterCancel);
+}
+
+void Query::deleteRecord() {
+    requireActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (rows_.empty())
+        throw DatasetError(
+            QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
+    if (readOnly_)
+        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+    fire(beforeDelete);
+    fire(beforeScroll);
+    // An edit in progress goes with the record.
+    if (state_ == DataSetState::Edit) {
+        state_ = DataSetState::Browse;
+        editBuf_.clear();
+        editTouched_.clear();
+        editModified_ = false;
+        emit stateChanged();
+    }
+    const int removed = current_;
+    Row& r = rows_[size_t(removed)];
+    if (!cached_ && updateObject_) {
+        deleted_.push_back(std::move(r));
+        try {
+            updateObject_->apply(*this, -int(deleted_.size()), UpdateStatus::Deleted);
+        } catch (...) {
+            rows_[size_t(removed)] = std::move(deleted_.back());
+            deleted_.pop_back();
+            throw;
+        }
+        deleted_.pop_back();
+    } else if (cached_ && r.status != UpdateStatus::Inserted) {
+        r.status = UpdateStatus::Deleted;
+        if (r.seq == 0)
+            r.seq = nextSeq_++;
+        r.prevId = removed > 0 ? rows_[size_t(removed - 1)].id : 0;
+        deleted_.push_back(std::move(r));
+    }
+    rows_.erase(rows_.begin() + removed);
+    if (current_ >= int(rows_.size()))
+        current_ = int(rows_.size()) - 1;
+    bof_ = eof_ = rows_.empty();
+    if (!disableCount_)
+        emit rowRemoved(removed);
+    notifyCurrent();
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+// --- cached updates --------------------------------------------------------------------------
+
+void Query::setCachedUpdates(bool on) { cached_ = on; }
+
+bool Query::updatesPending() const {
+    if (!cached_ || !active())
+        return false;
+    if (!deleted_.empty())
+        return true;
+    for (const Row& r : rows_)
+        if (r.status != UpdateStatus::Unmodified && !(insertPending_ && &r == &rows_[size_t(current_)]))
+            return true;
+    return false;
+}
+
+UpdateStatus Query::updateStatus() const {
+    if (state_ == DataSetState::Insert)
+        return UpdateStatus::Inserted;
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return UpdateStatus::Unmodified;
+    return rows_[size_t(current_)].status;
+}
+
+void Query::applyUpdates() {
+    requireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        post();
+    if (!cached_)
+        return;
+    // Pending records in the order they were changed: visible ones by index, deleted ones by
+    // their place in the deleted list (negative index).
+    std::vector<std::pair<quint64, int>> order;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (rows_[size_t(i)].status != UpdateStatus::Unmodified)
+            order.emplace_back(rows_[size_t(i)].seq, i);
+    for (int i = 0; i < int(deleted_.size()); ++i)
+        order.emplace_back(deleted_[size_t(i)].seq, -1 - i);
+    std::sort(order.begin(), order.end());
+    if (!updateObject_)
+        return; // kept in memory only
+    for (const auto& [seq, idx] : order) {
+        const Row& r = idx >= 0 ? rows_[size_t(idx)] : deleted_[size_t(-1 - idx)];
+        updateObject_->apply(*this, idx, r.status);
+    }
+}
+
+void Query::commitUpdates() {
+    if (!active())
+        return;
+    for (Row& r : rows_)
+        if (r.status != UpdateStatus::Unmodified)
+            markApplied(r);
+    deleted_.clear();
+}
+
+void Query::cancelUpdates() {
+    if (!active())
+        return;
+    cancel();
+    // Drop inserted records, forget modifications, bring deleted records back where they were.
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
+                               [](const Row& r) { return r.status == UpdateStatus::Inserted; }),
+                rows_.end());
+    for (Row& r : rows_) {
+        r.cur.reset();
+        r.status = UpdateStatus::Unmodified;
+        r.seq = 0;
+    }
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        Row r = std::move(*it);
+        r.cur.reset();
+        r.status = UpdateStatus::Unmodified;
+        r.seq = 0;
+        const int after = r.prevId ? indexOfBookmark(r.prevId) : -1;
+        rows_.insert(rows_.begin() + (after + 1), std::move(r));
+    }
+    deleted_.clear();
+    if (current_ >= int(rows_.size()))
+        current_ = int(rows_.size()) - 1;
+    if (current_ < 0 && !rows_.empty())
+        current_ = 0;
+    bof_ = eof_ = rows_.empty();
+    notifyReset();
+}
+
+} // namespace compras::data

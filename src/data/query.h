@@ -1,0 +1,228 @@
+#pragma once
+// A query: SQL text as a list of lines with ":name" parameters, opened into a record set that can
+// be navigated, edited and, with cached updates, written back later through an update object.
+
+#include "database.h"
+#include "errors.h"
+#include "field.h"
+#include "params.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace compras::data {
+
+class UpdateSql;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
+using Bookmark = quint32; // 0 = none
+
+class Query : public QObject {
+    Q_OBJECT
+public:
+    using Event = std::function<void(Query&)>;
+
+    explicit Query(QObject* parent = nullptr, const QString& name = QString());
+    ~Query() override;
+
+    // --- where it runs -------------------------------------------------------------------
+    const QString& databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& name);
+    // The database named by databaseName (matched without regard to case).
+    Database* database() const;
+
+    // --- the statement -------------------------------------------------------------------
+    const QStringList& sql() const { return sql_; }
+    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
+    // Changing the text closes the query and rebuilds the parameter list, keeping the values of
+    // parameters whose names remain.
+    void setSql(const QStringList& lines);
+    void setSqlText(const QString& text);
+    void addSql(const QString& line);
+    void setSqlLine(int i, const QString& line);
+    void insertSqlLine(int i, const QString& line);
+    void removeSqlLine(int i);
+    void clearSql() { setSql({}); }
+
+    Params& params() { return params_; }
+    const Params& params() const { return params_; }
+    Param& paramByName(const QString& name) { return params_.byName(name); }
+
+    // --- opening ---------------------------------------------------------------------------
+    void open();
+    void close();
+    bool active() const { return state_ != DataSetState::Inactive; }
+    void setActive(bool on) { on ? open() : close(); }
+    // Runs the statement without a record set; rowsAffected() tells what it touched.
+    void execSql();
+    int rowsAffected() const { return rowsAffected_; }
+    // Reopens with the same statement and goes back to the same row number when it exists.
+    void refresh();
+
+    // --- navigation -------------------------------------------------------------------------
+    void first();
+    void next();
+    void prior();
+    void last();
+    void moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const { return current_ + 1; } // 1-based; 0 when there is no record
+    void setRecNo(int recNo);
+    // Finds the first record whose fields (names separated by ';') equal the values.
+    bool locate(const QString& fieldNames, const QVariantList& values, int options = 0);
+    bool locate(const QString& fieldName, const QVariant& value, int options = 0) {
+        return locate(fieldName, QVariantList{value}, options);
+    }
+    Bookmark bookmark() const;
+    bool bookmarkValid(Bookmark b) const;
+    void gotoBookmark(Bookmark b);
+
+    // While disabled, bound views are not told about moves and changes; enabling again resyncs
+    // them. Calls nest.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // --- fields ---------------------------------------------------------------------------
+    int fieldCount() const { return int(active_.size()); }
+    Field* field(int i) const { return active_.at(size_t(i)); }
+    const std::vector<Field*>& fields() const { return active_; }
+    Field* findField(const QString& name) const;
+    Field* fieldByName(const QString& name) const; // throws when missing
+    // A field defined ahead of opening (display format, events ...), kept across reopenings.
+    Field* addField(const QString& name);
+
+    // Values of any record by row index (0-based), for views.
+    QVariant rowValue(int row, int fieldIndex) const;
+    QString rowDisplayText(int row, int fieldIndex) const;
+
+    // --- editing ----------------------------------------------------------------------------
+    DataSetState state() const { return state_; }
+    bool canModify() const { return !readOnly_; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Whether the record being edited was written to.
+    bool modified() const { return editModified_; }
+    // Posts a modified record being edited, cancels an unmodified one (as moving does).
+    void checkBrowseMode();
+    // Asks bound editors to write what they hold into the fields (before posting).
+    void updateRecord();
+
+    // --- cached updates ------------------------------------------------------------------
+    bool cachedUpdates() const { return cached_; }
+    void setCachedUpdates(bool on);
+    UpdateSql* updateObject() const { return updateObject_; }
+    void setUpdateObject(UpdateSql* u) { updateObject_ = u; }
+    // Writes every pending change through the update object, in the order of the changes.
+    // A failure stops there and keeps every change pending.
+    void applyUpdates();
+    // Marks the pending changes as written.
+    void commitUpdates();
+    // Drops every pending change: the records are as last read or written.
+    void cancelUpdates();
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+
+    // --- events ---------------------------------------------------------------------------
+    Event beforeOpen, afterOpen, beforeClose, afterClose;
+    Event beforeInsert, afterInsert, onNewRecord;
+    Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
+    Event beforeDelete, afterDelete, beforeScroll, afterScroll;
+
+    // Internal: called by a database that goes away.
+    void databaseDestroyed(Database* db);
+    // Internal: the record's values as the update object binds them.
+    QVariant pendingValue(int rowIndex, int fieldIndex, bool old) const;
+
+signals:
+    void activeChanged(bool active);
+    void stateChanged();
+    // The whole record set changed (open, close, reenabled controls, cancelled updates).
+    void layoutReset();
+    void currentChanged(int row);
+    void recordChanged(int row);
+    void fieldChanged(compras::data::Field* field);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void updateRecordRequested();
+
+private:
+    struct RowValues {
+        std::vector<QVariant> v;
+    };
+    struct Row {
+        quint32 id = 0;
+        int src = -1;                    // row of the result, -1 when not read from it
+        UpdateStatus status = UpdateStatus::Unmodified;
+        quint64 seq = 0;                 // order of the first pending change
+        quint32 prevId = 0;              // for a deleted row: the row it followed
+        std::unique_ptr<RowValues> base; // values as last written, replacing the result's
+        std::unique_ptr<RowValues> cur;  // posted values not yet written
+    };
+    friend class Field;
+    friend class UpdateSql;
+
+    void requireActive() const;
+    void requireBrowse(const char* op) const;
+    void sqlChanged();
+    void buildFields();
+    FieldType typeForOid(unsigned oid, int typmod, int* size, int* scale) const;
+    QVariant resultValue(int src, int col) const;
+    QVariant storedValue(const Row& r, int col) const;
+    QVariant storedOldValue(const Row& r, int col) const;
+    QVariant currentValue(int col) const;
+    void setCurrentValue(Field& f, const QVariant& v);
+    void moveTo(int row, bool scrollEvents = true);
+    void notifyCurrent();
+    void notifyReset();
+    void startInsert(bool atEnd);
+    void writeRowNow(int rowIndex, UpdateStatus kind);
+    void markApplied(Row& r);
+    void fire(const Event& e) { if (e) e(*this); }
+    std::vector<const Param*> bindFor(const QStringList& names) const;
+    int indexOfBookmark(Bookmark b) const;
+
+    QString databaseName_ = QStringLiteral("Data_Base");
+    Database* attachedDb_ = nullptr;
+    QStringList sql_;
+    Params params_;
+    ParsedSql parsed_;
+    bool parsedValid_ = false;
+
+    ResultPtr result_;
+    std::vector<std::unique_ptr<Field>> allFields_;
+    std::vector<Field*> active_;
+    std::vector<Row> rows_;
+    std::vector<Row> deleted_;
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<QVariant> editBuf_;
+    std::vector<char> editTouched_;
+    bool editModified_ = false;
+    bool insertPending_ = false;
+    int rowsAffected_ = 0;
+    int disableCount_ = 0;
+    bool readOnly_ = false;
+    bool cached_ = false;
+    UpdateSql* updateObject_ = nullptr;
+    quint32 nextId_ = 1;
+    quint64 nextSeq_ = 1;
+};
+
+} // namespace compras::data

@@ -1,0 +1,50 @@
+#pragma once
+// The database fixture. scripts/test starts a throwaway cluster and builds a template database
+// from db/; every test case gets its own copy of that template (a fresh database per test), so
+// tests may commit freely.
+
+#include "data/database.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace testing_support {
+
+class TestDatabase {
+public:
+    // Creates the test's database (once per process) from the template.
+    static TestDatabase& instance();
+    ~TestDatabase();
+
+    const QString& name() const { return name_; }
+    // A new session on the test database as `user` (the superuser when empty); the caller
+    // closes it with PQfinish. Fails the test when it cannot connect.
+    PGconn* connect(const QString& user = QString()) const;
+    // Runs SQL as the superuser on the test database (setup of fixtures).
+    void exec(const QString& sql) const;
+    // Whether the environment names a test cluster.
+    static bool available();
+
+private:
+    TestDatabase();
+    QString name_;
+};
+
+// A test with the module's "Data_Base" attached to a fresh session on its own database.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs SQL on the session under test and returns the first column of the first row.
+    QString scalar(const QString& sql);
+    void execSql(const QString& sql);
+
+    std::unique_ptr<compras::data::Database> db;
+    PGconn* conn = nullptr;
+    // The user the session connects as (set before SetUp runs; empty: superuser).
+    QString user;
+};
+
+} // namespace testing_support
