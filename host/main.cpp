@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
-#include <dlfcn.h>
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace {
 
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         "Runs the Compras module in the host's database session (libpq settings: PG* "
         "environment, service file, password file)."));
     cli.addHelpOption();
-    QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Show the screen non-modally."));
+    QCommandLineOption nonModal(QStringLiteral("non-modal"),
+                                QStringLiteral("Show the screen non-modally."));
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Current company."),
                                QStringLiteral("code"), QStringLiteral("1"));
     QCommandLineOption language(QStringLiteral("language"),
@@ -68,10 +69,11 @@ int main(int argc, char** argv) {
                              &error))
         fail(QStringLiteral("the connection parameters were not handed over: ") + error);
 
-    const QString path = cli.isSet(module)
-                             ? cli.value(module)
-                             : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcompras.so"));
-    void* lib = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    const QString path = cli.isSet(module) ? cli.value(module)
+                                           : QDir(QCoreApplication::applicationDirPath())
+                                                 .filePath(QStringLiteral("libcompras.so"));
+    void* lib =
+        dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         fail(QStringLiteral("cannot load the module: ") + QString::fromLocal8Bit(dlerror()));
         PQfinish(conn);

@@ -12,8 +12,8 @@ bool run(PGconn* conn, const char* sql, const QStringList& params, QString* erro
         storage.push_back(p.toUtf8());
     for (const QByteArray& b : storage)
         values.push_back(b.constData());
-    PGresult* res = PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0);
+    PGresult* res =
+        PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     const ExecStatusType st = PQresultStatus(res);
     const bool ok = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
     if (!ok && error)

@@ -45,8 +45,7 @@ struct BoundValues {
                 lengths[i] = 0;
                 continue;
             }
-            if (p->dataType() == FieldType::Blob ||
-                typeOfVariant(p->value()) == FieldType::Blob) {
+            if (p->dataType() == FieldType::Blob || typeOfVariant(p->value()) == FieldType::Blob) {
                 storage[i] = p->value().toByteArray();
                 types[i] = kByteaOid;
                 formats[i] = 1;
@@ -60,7 +59,9 @@ struct BoundValues {
     int count() const { return int(values.size()); }
 };
 
-ResultPtr wrap(PGresult* r) { return ResultPtr(r, PQclear); }
+ResultPtr wrap(PGresult* r) {
+    return ResultPtr(r, PQclear);
+}
 
 bool failed(PGresult* r) {
     if (!r)
@@ -109,7 +110,9 @@ PGconn* Database::detach() {
     return h;
 }
 
-bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool Database::connected() const {
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 QString Database::paramValue(const QString& name) const {
     for (const QString& line : params_) {
@@ -177,15 +180,22 @@ void Database::close() {
 
 void Database::requireConnection() const {
     if (!conn_)
-        throw DatabaseError(QStringLiteral("FATAL:  08003: Database %1 is not connected").arg(name_),
-                            QStringLiteral("08003"));
+        throw DatabaseError(
+            QStringLiteral("FATAL:  08003: Database %1 is not connected").arg(name_),
+            QStringLiteral("08003"));
 }
 
-void Database::startTransaction() { execScript(QStringLiteral("BEGIN")); }
+void Database::startTransaction() {
+    execScript(QStringLiteral("BEGIN"));
+}
 
-void Database::commit() { execScript(QStringLiteral("COMMIT")); }
+void Database::commit() {
+    execScript(QStringLiteral("COMMIT"));
+}
 
-void Database::rollback() { execScript(QStringLiteral("ROLLBACK")); }
+void Database::rollback() {
+    execScript(QStringLiteral("ROLLBACK"));
+}
 
 bool Database::inTransaction() const {
     if (!conn_)
@@ -259,7 +269,8 @@ ResultPtr Database::runDirect(const ParsedSql& sql, const std::vector<const Para
 
 // One round trip: SAVEPOINT, the statement and RELEASE go out together in a pipeline; only a
 // failure costs a second trip to roll back to the savepoint.
-ResultPtr Database::runWithSavepoint(const ParsedSql& sql, const std::vector<const Param*>& values) {
+ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
+                                     const std::vector<const Param*>& values) {
     if (PQenterPipelineMode(conn_) != 1)
         return runDirect(sql, values);
     BoundValues b(values);
@@ -295,11 +306,63 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql, const std::vector<con
     if (failed(results[0].get()))
         raise(results[0].get());
     if (failed(results[1].get())) {
-        PGresult* undo = PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
+        PGresult* undo =
+            PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
         PQclear(undo);
         raise(results[1].get());
     }
     return results[1];
+}
+
+ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const Param*>& values,
+                                  const std::function<void(PGresult*)>& onRecord) {
+    requireConnection();
+    const bool savepoint = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    if (savepoint) {
+        ResultPtr sp = wrap(PQexec(conn_, "SAVEPOINT korva_stmt"));
+        if (failed(sp.get()))
+            raise(sp.get());
+    }
+    auto undo = [&] {
+        if (savepoint)
+            PQclear(
+                PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt"));
+    };
+    BoundValues b(values);
+    if (!PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(), b.values.data(),
+                           b.lengths.data(), b.formats.data(), 0)) {
+        undo();
+        raise(nullptr);
+    }
+    PQsetSingleRowMode(conn_);
+    ResultPtr last, error;
+    std::exception_ptr thrown;
+    while (PGresult* r = PQgetResult(conn_)) {
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_SINGLE_TUPLE) {
+            if (!error && !thrown) {
+                try {
+                    onRecord(r);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+            }
+            PQclear(r);
+        } else if (failed(r)) {
+            error = wrap(r);
+        } else {
+            last = wrap(r);
+        }
+    }
+    if (error || thrown || !last) {
+        undo();
+        if (thrown)
+            std::rethrow_exception(thrown);
+        raise(error.get());
+    }
+    if (savepoint)
+        PQclear(PQexec(conn_, "RELEASE SAVEPOINT korva_stmt"));
+    return last;
 }
 
 void Database::execScript(const QString& sql) {
@@ -314,7 +377,9 @@ void Database::registerDataset(Query* q) {
         datasets_.append(q);
 }
 
-void Database::unregisterDataset(Query* q) { datasets_.removeAll(q); }
+void Database::unregisterDataset(Query* q) {
+    datasets_.removeAll(q);
+}
 
 void Database::closeDatasets() {
     const QList<Query*> all = datasets_;

@@ -63,6 +63,11 @@ public:
     // statement runs under a savepoint, so a failing statement leaves the transaction usable
     // (the behaviour the screens were written for).
     ResultPtr execParsed(const ParsedSql& sql, const std::vector<const Param*>& values);
+    // Runs a statement whose records are handed over one at a time as they arrive (each
+    // PGresult holds one record and is freed after the call), so a large result never sits in
+    // memory twice. Returns the final result, which describes the columns.
+    ResultPtr execStreaming(const ParsedSql& sql, const std::vector<const Param*>& values,
+                            const std::function<void(PGresult*)>& onRecord);
     // Runs a text without parameters (may hold several statements).
     void execScript(const QString& sql);
 

@@ -12,7 +12,9 @@ namespace compras::data {
 
 DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-Query* DatasetModel::dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+Query* DatasetModel::dataSet() const {
+    return source_ ? source_->dataSet() : nullptr;
+}
 
 void DatasetModel::setDataSource(DataSource* ds) {
     if (source_)
@@ -143,7 +145,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         if (f->isNumeric())
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -181,8 +184,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn* c = columnSpec(index.column());
     Field* f = fieldAt(index.column());
-    const bool editable = c && f && !readOnly_ && !c->readOnly && !f->readOnly() &&
-                          dataSet() && !dataSet()->readOnly();
+    const bool editable = c && f && !readOnly_ && !c->readOnly && !f->readOnly() && dataSet() &&
+                          !dataSet()->readOnly();
     if (c && c->checkBox)
         fl |= Qt::ItemIsUserCheckable;
     if (editable && !(c && c->checkBox))
@@ -225,7 +228,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     });
 }
 
-void DBGrid::setDataSource(DataSource* ds) { model_->setDataSource(ds); }
+void DBGrid::setDataSource(DataSource* ds) {
+    model_->setDataSource(ds);
+}
 
 void DBGrid::setColumns(const QList<GridColumn>& columns) {
     model_->setColumns(columns);
@@ -246,7 +251,9 @@ void DBGrid::setReadOnlyGrid(bool r) {
     viewport()->update();
 }
 
-int DBGrid::selectedColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+int DBGrid::selectedColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
 
 void DBGrid::setSelectedColumn(int c) {
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;

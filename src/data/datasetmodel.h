@@ -16,16 +16,16 @@ class Query;
 
 struct GridColumn {
     QString fieldName;
-    QString caption;        // empty: the field's display label
-    int width = 0;          // pixels; 0 lets the view decide
+    QString caption; // empty: the field's display label
+    int width = 0;   // pixels; 0 lets the view decide
     bool readOnly = false;
     bool visible = true;
-    bool checkBox = false;  // shown as a check box storing checkedValue / uncheckedValue
+    bool checkBox = false; // shown as a check box storing checkedValue / uncheckedValue
     QVariant checkedValue = 1;
     QVariant uncheckedValue = 0;
-    QString displayFormat;  // overrides the field's
+    QString displayFormat; // overrides the field's
     Qt::Alignment alignment = {};
-    QString name;           // the column component's name, for screens that look it up
+    QString name; // the column component's name, for screens that look it up
 };
 
 class DatasetModel : public QAbstractTableModel {

@@ -27,8 +27,8 @@ void DataSource::setDataSet(Query* q) {
 }
 
 bool DataSource::editing() const {
-    return dataSet_ && (dataSet_->state() == DataSetState::Edit ||
-                        dataSet_->state() == DataSetState::Insert);
+    return dataSet_ &&
+           (dataSet_->state() == DataSetState::Edit || dataSet_->state() == DataSetState::Insert);
 }
 
 bool DataSource::edit() {
@@ -74,8 +74,12 @@ bool FieldLink::canModify() const {
            (source_->autoEdit() || source_->editing());
 }
 
-bool FieldLink::editing() const { return source_ && source_->editing(); }
+bool FieldLink::editing() const {
+    return source_ && source_->editing();
+}
 
-bool FieldLink::edit() { return canModify() && source_->edit(); }
+bool FieldLink::edit() {
+    return canModify() && source_->edit();
+}
 
 } // namespace compras::data

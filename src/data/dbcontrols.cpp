@@ -11,7 +11,9 @@ namespace compras::data {
 namespace {
 const QDate kEmptyDate(1899, 12, 30);
 
-bool readOnlyFor(const FieldLink* link) { return !link->field() || !link->canModify(); }
+bool readOnlyFor(const FieldLink* link) {
+    return !link->field() || !link->canModify();
+}
 } // namespace
 
 // --- DBEdit -----------------------------------------------------------------------------------
@@ -150,7 +152,9 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
     });
 }
 
-void DBMemo::keyPressEvent(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
+void DBMemo::keyPressEvent(QKeyEvent* e) {
+    QPlainTextEdit::keyPressEvent(e);
+}
 
 // --- DBCheckBox -------------------------------------------------------------------------------
 

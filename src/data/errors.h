@@ -38,6 +38,8 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-[[noreturn]] inline void raiseAbort() { throw Abort(); }
+[[noreturn]] inline void raiseAbort() {
+    throw Abort();
+}
 
 } // namespace compras::data

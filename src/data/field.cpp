@@ -9,7 +9,9 @@ bool Field::isNumeric() const {
     return type_ == FieldType::Integer || type_ == FieldType::LargeInt || type_ == FieldType::Float;
 }
 
-QVariant Field::value() const { return owner_->currentValue(index_); }
+QVariant Field::value() const {
+    return owner_->currentValue(index_);
+}
 
 QVariant Field::oldValue() const {
     if (index_ < 0 || owner_->current_ < 0 || owner_->current_ >= int(owner_->rows_.size()))
@@ -17,7 +19,9 @@ QVariant Field::oldValue() const {
     return owner_->storedOldValue(owner_->rows_[size_t(owner_->current_)], index_);
 }
 
-void Field::setValue(const QVariant& v) { owner_->setCurrentValue(*this, v); }
+void Field::setValue(const QVariant& v) {
+    owner_->setCurrentValue(*this, v);
+}
 
 bool Field::modified() const {
     return index_ >= 0 && size_t(index_) < owner_->editTouched_.size() &&
@@ -29,10 +33,14 @@ QString Field::asString() const {
     if (data::isNull(v))
         return QString();
     switch (type_) {
-    case FieldType::Float: return floatToStr(v.toDouble());
-    case FieldType::Date: return formatDate(v.toDate());
-    case FieldType::DateTime: return formatDateTime(v.toDateTime());
-    default: return variantToText(v);
+    case FieldType::Float:
+        return floatToStr(v.toDouble());
+    case FieldType::Date:
+        return formatDate(v.toDate());
+    case FieldType::DateTime:
+        return formatDateTime(v.toDateTime());
+    default:
+        return variantToText(v);
     }
 }
 
@@ -70,7 +78,8 @@ void Field::setAsString(const QString& s) {
         setValue(QVariant(dt));
         return;
     }
-    default: setValue(QVariant(s));
+    default:
+        setValue(QVariant(s));
     }
 }
 

@@ -247,12 +247,14 @@ QString displayText(const QVariant& v, const QString& mask) {
         if (mask.isEmpty())
             return QString::number(v.toLongLong());
         return formatFloat(mask, v.toDouble());
-    case FieldType::Float: return formatFloat(mask, v.toDouble());
+    case FieldType::Float:
+        return formatFloat(mask, v.toDouble());
     case FieldType::Date:
         return mask.isEmpty() ? formatDate(v.toDate()) : v.toDate().toString(mask);
     case FieldType::DateTime:
         return mask.isEmpty() ? formatDateTime(v.toDateTime()) : v.toDateTime().toString(mask);
-    default: return variantToText(v);
+    default:
+        return variantToText(v);
     }
 }
 

@@ -23,8 +23,8 @@ QString floatToStr(double value);
 // point unless it groups thousands ("1.500").
 double strToFloat(const QString& text, bool* ok = nullptr);
 
-QString formatDate(const QDate& d);               // dd/mm/yyyy; empty for an invalid date
-QString formatDateTime(const QDateTime& dt);      // dd/mm/yyyy hh:nn:ss (date only at midnight)
+QString formatDate(const QDate& d);          // dd/mm/yyyy; empty for an invalid date
+QString formatDateTime(const QDateTime& dt); // dd/mm/yyyy hh:nn:ss (date only at midnight)
 QDate strToDate(const QString& text, bool* ok = nullptr); // dd/mm/yyyy (also d/m/yy)
 
 // Display text of a value with an optional mask (numbers use the mask, dates their format).

@@ -13,7 +13,9 @@ ExceptionHandler& current() {
 }
 } // namespace
 
-void setExceptionHandler(ExceptionHandler handler) { current() = std::move(handler); }
+void setExceptionHandler(ExceptionHandler handler) {
+    current() = std::move(handler);
+}
 
 void handleException(std::exception_ptr e) {
     try {

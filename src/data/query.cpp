@@ -1,11 +1,13 @@
 #include "query.h"
 
 #include "format.h"
+#include "rowstore.h"
 #include "updatesql.h"
 
+#include <QHash>
+#include <QTimeZone>
 #include <algorithm>
 #include <charconv>
-#include <QTimeZone>
 #include <libpq-fe.h>
 
 namespace compras::data {
@@ -27,6 +29,24 @@ QDate parseIsoDate(const char* s, int len) {
     if (len < 10 || s[4] != '-')
         return QDate();
     return QDate(parseInt(s, len, 0, 4), parseInt(s, len, 5, 2), parseInt(s, len, 8, 2));
+}
+
+// A local date-time without asking the C library for the zone every time (which would dominate
+// reading date-time columns): the offset of each hour is looked up once.
+QDateTime localDateTime(QDate d, QTime t) {
+    static QHash<qint64, int> offsets;
+    const qint64 key = d.toJulianDay() * 24 + t.hour();
+    auto it = offsets.constFind(key);
+    int offset;
+    if (it == offsets.constEnd()) {
+        offset = QDateTime(d, QTime(t.hour(), 30)).offsetFromUtc();
+        if (offsets.size() > 100000)
+            offsets.clear();
+        offsets.insert(key, offset);
+    } else {
+        offset = *it;
+    }
+    return QDateTime(d, t, Qt::OffsetFromUTC, offset);
 }
 
 QDateTime parseIsoDateTime(const char* s, int len, bool withZone) {
@@ -54,19 +74,20 @@ QDateTime parseIsoDateTime(const char* s, int len, bool withZone) {
         }
     }
     if (!withZone || pos >= len)
-        return QDateTime(d, QTime(h, m, sec, ms));
+        return localDateTime(d, QTime(h, m, sec, ms));
     // Offset "+hh", "+hh:mm" or "+hh:mm:ss": convert to the workstation's time.
     const int sign = s[pos] == '-' ? -1 : 1;
     int offset = parseInt(s, len, pos + 1, 2) * 3600;
     if (pos + 5 < len + 1 && pos + 3 < len && s[pos + 3] == ':')
         offset += parseInt(s, len, pos + 4, 2) * 60;
-    return QDateTime(d, QTime(h, m, sec, ms), QTimeZone(sign * offset))
-        .toLocalTime();
+    return QDateTime(d, QTime(h, m, sec, ms), QTimeZone(sign * offset)).toLocalTime();
 }
 
 } // namespace
 
-Query::Query(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+Query::Query(QObject* parent, const QString& name) : QObject(parent) {
+    setObjectName(name);
+}
 
 Query::~Query() {
     if (attachedDb_)
@@ -79,7 +100,9 @@ void Query::setDatabaseName(const QString& name) {
     databaseName_ = name;
 }
 
-Database* Query::database() const { return Database::find(databaseName_); }
+Database* Query::database() const {
+    return Database::find(databaseName_);
+}
 
 void Query::databaseDestroyed(Database* db) {
     if (attachedDb_ == db)
@@ -149,22 +172,26 @@ void Query::open() {
         parsed_ = parseSql(sqlText());
         parsedValid_ = true;
     }
-    ResultPtr res = db->execParsed(parsed_, bindFor(parsed_.paramNames));
-    if (PQresultStatus(res.get()) != PGRES_TUPLES_OK)
+    std::unique_ptr<RowStore> store;
+    std::vector<Row> rows;
+    ResultPtr meta = db->execStreaming(parsed_, bindFor(parsed_.paramNames), [&](PGresult* r) {
+        if (!store)
+            store = std::make_unique<RowStore>(PQnfields(r));
+        Row row;
+        row.data = store->append(r);
+        row.id = nextId_++;
+        rows.push_back(std::move(row));
+    });
+    if (PQresultStatus(meta.get()) != PGRES_TUPLES_OK)
         throw DatasetError(QStringLiteral("A instrução não retornou registros"));
     if (attachedDb_ && attachedDb_ != db)
         attachedDb_->unregisterDataset(this);
     attachedDb_ = db;
     db->registerDataset(this);
-    result_ = std::move(res);
-    buildFields();
-    const int n = PQntuples(result_.get());
-    rows_.clear();
-    rows_.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        rows_[size_t(i)].id = nextId_++;
-        rows_[size_t(i)].src = i;
-    }
+    store_ = std::move(store);
+    buildFields(meta.get());
+    rows_ = std::move(rows);
+    const int n = int(rows_.size());
     deleted_.clear();
     state_ = DataSetState::Browse;
     current_ = n > 0 ? 0 : -1;
@@ -177,11 +204,10 @@ void Query::open() {
     fire(afterScroll);
 }
 
-void Query::buildFields() {
+void Query::buildFields(PGresult* r) {
     for (Field* f : active_)
         f->index_ = -1;
     active_.clear();
-    PGresult* r = result_.get();
     const int cols = PQnfields(r);
     for (int c = 0; c < cols; ++c) {
         QString name = QString::fromUtf8(PQfname(r, c));
@@ -215,29 +241,37 @@ FieldType Query::typeForOid(unsigned oid, int typmod, int* size, int* scale) con
     *size = 0;
     *scale = -1;
     switch (oid) {
-    case kBool: return FieldType::Boolean;
-    case kBytea: return FieldType::Blob;
-    case kInt8: return FieldType::LargeInt;
+    case kBool:
+        return FieldType::Boolean;
+    case kBytea:
+        return FieldType::Blob;
+    case kInt8:
+        return FieldType::LargeInt;
     case kInt2:
     case kInt4:
-    case kOid: return FieldType::Integer;
+    case kOid:
+        return FieldType::Integer;
     case kFloat4:
-    case kFloat8: return FieldType::Float;
+    case kFloat8:
+        return FieldType::Float;
     case kNumeric:
         if (typmod >= 4) {
             *size = ((typmod - 4) >> 16) & 0xffff;
             *scale = (typmod - 4) & 0xffff;
         }
         return FieldType::Float;
-    case kDate: return FieldType::Date;
+    case kDate:
+        return FieldType::Date;
     case kTimestamp:
-    case kTimestampTz: return FieldType::DateTime;
+    case kTimestampTz:
+        return FieldType::DateTime;
     case kBpchar:
     case kVarchar:
         if (typmod >= 4)
             *size = typmod - 4;
         return FieldType::String;
-    default: return FieldType::String;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -245,7 +279,7 @@ void Query::close() {
     if (!active())
         return;
     fire(beforeClose);
-    result_.reset();
+    store_.reset();
     rows_.clear();
     deleted_.clear();
     editBuf_.clear();
@@ -289,18 +323,18 @@ void Query::refresh() {
 
 void Query::requireActive() const {
     if (!active())
-        throw DatasetError(QStringLiteral("Operação não permitida em um conjunto de dados fechado (%1)")
-                               .arg(objectName()));
+        throw DatasetError(
+            QStringLiteral("Operação não permitida em um conjunto de dados fechado (%1)")
+                .arg(objectName()));
 }
 
 // --- values -----------------------------------------------------------------------------------
 
-QVariant Query::resultValue(int src, int col) const {
-    PGresult* r = result_.get();
-    if (PQgetisnull(r, src, col))
+QVariant Query::cellValue(const char* data, int col) const {
+    if (RowStore::isNull(data, col))
         return Null();
-    const char* s = PQgetvalue(r, src, col);
-    const int len = PQgetlength(r, src, col);
+    int len = 0;
+    const char* s = RowStore::cell(data, store_->columns(), col, &len);
     const Field* f = active_[size_t(col)];
     switch (f->type_) {
     case FieldType::Integer: {
@@ -320,7 +354,8 @@ QVariant Query::resultValue(int src, int col) const {
             return QVariant(QString::fromLatin1(s, len).toDouble());
         return QVariant(v);
     }
-    case FieldType::Boolean: return QVariant(s[0] == 't');
+    case FieldType::Boolean:
+        return QVariant(len > 0 && s[0] == 't');
     case FieldType::Date: {
         QDate d = parseIsoDate(s, len);
         return d.isValid() ? QVariant(d) : Null();
@@ -330,33 +365,36 @@ QVariant Query::resultValue(int src, int col) const {
         return dt.isValid() ? QVariant(dt) : Null();
     }
     case FieldType::Blob: {
+        const QByteArray text(s, len);
         size_t outLen = 0;
-        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &outLen);
+        unsigned char* raw =
+            PQunescapeBytea(reinterpret_cast<const unsigned char*>(text.constData()), &outLen);
         QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(outLen));
         PQfreemem(raw);
         return QVariant(bytes);
     }
-    default: return QVariant(QString::fromUtf8(s, len));
+    default:
+        return QVariant(QString::fromUtf8(s, len));
     }
 }
 
 QVariant Query::storedValue(const Row& r, int col) const {
-    if (r.cur)
-        return r.cur->v[size_t(col)];
-    if (r.base)
-        return r.base->v[size_t(col)];
-    if (r.src >= 0)
-        return resultValue(r.src, col);
+    if (const RowValues* c = r.cur())
+        return c->v[size_t(col)];
+    if (const RowValues* b = r.base())
+        return b->v[size_t(col)];
+    if (r.data)
+        return cellValue(r.data, col);
     return Null();
 }
 
 QVariant Query::storedOldValue(const Row& r, int col) const {
     if (r.status == UpdateStatus::Inserted)
         return Null();
-    if (r.base)
-        return r.base->v[size_t(col)];
-    if (r.src >= 0)
-        return resultValue(r.src, col);
+    if (const RowValues* b = r.base())
+        return b->v[size_t(col)];
+    if (r.data)
+        return cellValue(r.data, col);
     return Null();
 }
 
@@ -440,7 +478,9 @@ Field* Query::addField(const QString& name) {
 
 // --- navigation -------------------------------------------------------------------------------
 
-int Query::recordCount() const { return active() ? int(rows_.size()) : 0; }
+int Query::recordCount() const {
+    return active() ? int(rows_.size()) : 0;
+}
 
 void Query::notifyCurrent() {
     if (!disableCount_)
@@ -500,9 +540,13 @@ void Query::moveBy(int distance) {
     }
 }
 
-void Query::next() { moveBy(1); }
+void Query::next() {
+    moveBy(1);
+}
 
-void Query::prior() { moveBy(-1); }
+void Query::prior() {
+    moveBy(-1);
+}
 
 void Query::setRecNo(int recNo) {
     requireActive();
@@ -521,9 +565,8 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, int op
     checkBrowseMode();
     const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (names.size() != values.size())
-        throw DatasetError(QStringLiteral("Locate: %1 campos e %2 valores")
-                               .arg(names.size())
-                               .arg(values.size()));
+        throw DatasetError(
+            QStringLiteral("Locate: %1 campos e %2 valores").arg(names.size()).arg(values.size()));
     std::vector<Field*> fs;
     for (const QString& n : names)
         fs.push_back(fieldByName(n.trimmed()));
@@ -566,7 +609,9 @@ int Query::indexOfBookmark(Bookmark b) const {
     return -1;
 }
 
-bool Query::bookmarkValid(Bookmark b) const { return b != 0 && indexOfBookmark(b) >= 0; }
+bool Query::bookmarkValid(Bookmark b) const {
+    return b != 0 && indexOfBookmark(b) >= 0;
+}
 
 void Query::gotoBookmark(Bookmark b) {
     requireActive();
@@ -580,7 +625,9 @@ void Query::gotoBookmark(Bookmark b) {
     fire(afterScroll);
 }
 
-void Query::disableControls() { ++disableCount_; }
+void Query::disableControls() {
+    ++disableCount_;
+}
 
 void Query::enableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0)
@@ -613,7 +660,8 @@ void Query::edit() {
         return;
     }
     if (readOnly_)
-        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+        throw DatasetError(
+            QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
     fire(beforeEdit);
     const size_t n = active_.size();
     editBuf_.resize(n);
@@ -626,15 +674,20 @@ void Query::edit() {
     fire(afterEdit);
 }
 
-void Query::insert() { startInsert(false); }
+void Query::insert() {
+    startInsert(false);
+}
 
-void Query::append() { startInsert(true); }
+void Query::append() {
+    startInsert(true);
+}
 
 void Query::startInsert(bool atEnd) {
     requireActive();
     checkBrowseMode();
     if (readOnly_)
-        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+        throw DatasetError(
+            QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
     fire(beforeInsert);
     fire(beforeScroll);
     const int pos = (atEnd || current_ < 0) ? int(rows_.size()) : current_;
@@ -659,10 +712,12 @@ void Query::startInsert(bool atEnd) {
 }
 
 void Query::markApplied(Row& r) {
-    if (r.cur)
-        r.base = std::move(r.cur);
+    if (r.x) {
+        if (r.x->cur)
+            r.x->base = std::move(r.x->cur);
+        r.x->seq = 0;
+    }
     r.status = UpdateStatus::Unmodified;
-    r.seq = 0;
 }
 
 void Query::post() {
@@ -679,27 +734,27 @@ void Query::post() {
         values->v = editBuf_;
         if (!cached_ && updateObject_) {
             // Written at once: the record becomes the database's on success.
-            std::unique_ptr<RowValues> previous = std::move(r.cur);
-            r.cur = std::move(values);
+            std::unique_ptr<RowValues> previous = std::move(r.extra().cur);
+            r.x->cur = std::move(values);
             try {
                 updateObject_->apply(*this, current_,
                                      inserting ? UpdateStatus::Inserted : UpdateStatus::Modified);
             } catch (...) {
-                r.cur = std::move(previous);
+                r.x->cur = std::move(previous);
                 throw;
             }
             markApplied(r);
         } else if (!cached_) {
-            r.cur = std::move(values);
+            r.extra().cur = std::move(values);
             markApplied(r);
         } else {
-            r.cur = std::move(values);
+            r.extra().cur = std::move(values);
             if (inserting)
                 r.status = UpdateStatus::Inserted;
             else if (r.status == UpdateStatus::Unmodified)
                 r.status = UpdateStatus::Modified;
-            if (r.seq == 0)
-                r.seq = nextSeq_++;
+            if (r.x->seq == 0)
+                r.x->seq = nextSeq_++;
         }
     }
     insertPending_ = false;
@@ -750,7 +805,8 @@ void Query::deleteRecord() {
         throw DatasetError(
             QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
     if (readOnly_)
-        throw DatasetError(QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
+        throw DatasetError(
+            QStringLiteral("%1: conjunto de dados somente leitura").arg(objectName()));
     fire(beforeDelete);
     fire(beforeScroll);
     // An edit in progress goes with the record.
@@ -775,9 +831,10 @@ void Query::deleteRecord() {
         deleted_.pop_back();
     } else if (cached_ && r.status != UpdateStatus::Inserted) {
         r.status = UpdateStatus::Deleted;
-        if (r.seq == 0)
-            r.seq = nextSeq_++;
-        r.prevId = removed > 0 ? rows_[size_t(removed - 1)].id : 0;
+        RowExtra& x = r.extra();
+        if (x.seq == 0)
+            x.seq = nextSeq_++;
+        x.prevId = removed > 0 ? rows_[size_t(removed - 1)].id : 0;
         deleted_.push_back(std::move(r));
     }
     rows_.erase(rows_.begin() + removed);
@@ -793,7 +850,9 @@ void Query::deleteRecord() {
 
 // --- cached updates --------------------------------------------------------------------------
 
-void Query::setCachedUpdates(bool on) { cached_ = on; }
+void Query::setCachedUpdates(bool on) {
+    cached_ = on;
+}
 
 bool Query::updatesPending() const {
     if (!cached_ || !active())
@@ -801,7 +860,8 @@ bool Query::updatesPending() const {
     if (!deleted_.empty())
         return true;
     for (const Row& r : rows_)
-        if (r.status != UpdateStatus::Unmodified && !(insertPending_ && &r == &rows_[size_t(current_)]))
+        if (r.status != UpdateStatus::Unmodified &&
+            !(insertPending_ && &r == &rows_[size_t(current_)]))
             return true;
     return false;
 }
@@ -825,9 +885,9 @@ void Query::applyUpdates() {
     std::vector<std::pair<quint64, int>> order;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (rows_[size_t(i)].status != UpdateStatus::Unmodified)
-            order.emplace_back(rows_[size_t(i)].seq, i);
+            order.emplace_back(rows_[size_t(i)].seq(), i);
     for (int i = 0; i < int(deleted_.size()); ++i)
-        order.emplace_back(deleted_[size_t(i)].seq, -1 - i);
+        order.emplace_back(deleted_[size_t(i)].seq(), -1 - i);
     std::sort(order.begin(), order.end());
     if (!updateObject_)
         return; // kept in memory only
@@ -854,17 +914,20 @@ void Query::cancelUpdates() {
     rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
                                [](const Row& r) { return r.status == UpdateStatus::Inserted; }),
                 rows_.end());
-    for (Row& r : rows_) {
-        r.cur.reset();
+    auto forget = [](Row& r) {
+        if (r.x) {
+            r.x->cur.reset();
+            r.x->seq = 0;
+        }
         r.status = UpdateStatus::Unmodified;
-        r.seq = 0;
-    }
+    };
+    for (Row& r : rows_)
+        forget(r);
     for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
         Row r = std::move(*it);
-        r.cur.reset();
-        r.status = UpdateStatus::Unmodified;
-        r.seq = 0;
-        const int after = r.prevId ? indexOfBookmark(r.prevId) : -1;
+        const quint32 prev = r.x ? r.x->prevId : 0;
+        forget(r);
+        const int after = prev ? indexOfBookmark(prev) : -1;
         rows_.insert(rows_.begin() + (after + 1), std::move(r));
     }
     deleted_.clear();

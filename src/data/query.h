@@ -16,6 +16,7 @@
 namespace compras::data {
 
 class UpdateSql;
+class RowStore;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
@@ -164,14 +165,26 @@ private:
     struct RowValues {
         std::vector<QVariant> v;
     };
-    struct Row {
-        quint32 id = 0;
-        int src = -1;                    // row of the result, -1 when not read from it
-        UpdateStatus status = UpdateStatus::Unmodified;
+    struct RowExtra {
         quint64 seq = 0;                 // order of the first pending change
         quint32 prevId = 0;              // for a deleted row: the row it followed
-        std::unique_ptr<RowValues> base; // values as last written, replacing the result's
+        std::unique_ptr<RowValues> base; // values as last written, replacing the ones read
         std::unique_ptr<RowValues> cur;  // posted values not yet written
+    };
+    // 24 bytes a record: what was read sits in the row store; changes live apart.
+    struct Row {
+        const char* data = nullptr; // the record as read (row store), null when not read
+        quint32 id = 0;
+        UpdateStatus status = UpdateStatus::Unmodified;
+        std::unique_ptr<RowExtra> x;
+        RowExtra& extra() {
+            if (!x)
+                x = std::make_unique<RowExtra>();
+            return *x;
+        }
+        const RowValues* cur() const { return x ? x->cur.get() : nullptr; }
+        const RowValues* base() const { return x ? x->base.get() : nullptr; }
+        quint64 seq() const { return x ? x->seq : 0; }
     };
     friend class Field;
     friend class UpdateSql;
@@ -179,9 +192,9 @@ private:
     void requireActive() const;
     void requireBrowse(const char* op) const;
     void sqlChanged();
-    void buildFields();
+    void buildFields(PGresult* meta);
     FieldType typeForOid(unsigned oid, int typmod, int* size, int* scale) const;
-    QVariant resultValue(int src, int col) const;
+    QVariant cellValue(const char* data, int col) const;
     QVariant storedValue(const Row& r, int col) const;
     QVariant storedOldValue(const Row& r, int col) const;
     QVariant currentValue(int col) const;
@@ -192,7 +205,10 @@ private:
     void startInsert(bool atEnd);
     void writeRowNow(int rowIndex, UpdateStatus kind);
     void markApplied(Row& r);
-    void fire(const Event& e) { if (e) e(*this); }
+    void fire(const Event& e) {
+        if (e)
+            e(*this);
+    }
     std::vector<const Param*> bindFor(const QStringList& names) const;
     int indexOfBookmark(Bookmark b) const;
 
@@ -203,7 +219,7 @@ private:
     ParsedSql parsed_;
     bool parsedValid_ = false;
 
-    ResultPtr result_;
+    std::unique_ptr<RowStore> store_;
     std::vector<std::unique_ptr<Field>> allFields_;
     std::vector<Field*> active_;
     std::vector<Row> rows_;

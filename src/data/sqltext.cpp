@@ -4,7 +4,9 @@ namespace compras::data {
 
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool isIdentStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
 bool isIdentChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
@@ -134,8 +136,9 @@ bool isEmptyStatement(const QString& sql) {
             ++i;
             continue;
         }
-        const bool comment = i + 1 < n && ((sql[i] == QLatin1Char('-') && sql[i + 1] == QLatin1Char('-')) ||
-                                           (sql[i] == QLatin1Char('/') && sql[i + 1] == QLatin1Char('*')));
+        const bool comment =
+            i + 1 < n && ((sql[i] == QLatin1Char('-') && sql[i + 1] == QLatin1Char('-')) ||
+                          (sql[i] == QLatin1Char('/') && sql[i + 1] == QLatin1Char('*')));
         if (!comment)
             return false;
         i = skipNonCode(sql, i);

@@ -7,7 +7,8 @@ TempQuery::TempQuery(const QString& databaseName)
     q_->setDatabaseName(databaseName);
 }
 
-TempQuery::TempQuery(const QStringList& sql, const QString& databaseName) : TempQuery(databaseName) {
+TempQuery::TempQuery(const QStringList& sql, const QString& databaseName)
+    : TempQuery(databaseName) {
     q_->setSql(sql);
 }
 

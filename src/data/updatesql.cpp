@@ -11,9 +11,12 @@ UpdateSql::UpdateSql(QObject* parent, const QString& name) : QObject(parent) {
 
 const QStringList& UpdateSql::statementFor(UpdateStatus kind) const {
     switch (kind) {
-    case UpdateStatus::Inserted: return insertSql;
-    case UpdateStatus::Deleted: return deleteSql;
-    default: return modifySql;
+    case UpdateStatus::Inserted:
+        return insertSql;
+    case UpdateStatus::Deleted:
+        return deleteSql;
+    default:
+        return modifySql;
     }
 }
 
@@ -23,7 +26,8 @@ void UpdateSql::apply(Query& q, int rowIndex, UpdateStatus kind) {
         return;
     Database* db = q.database();
     if (!db)
-        throw DatasetError(QStringLiteral("Banco de dados '%1' não encontrado").arg(q.databaseName()));
+        throw DatasetError(
+            QStringLiteral("Banco de dados '%1' não encontrado").arg(q.databaseName()));
     const ParsedSql parsed = parseSql(text);
     // Bind every parameter from the record: OLD_X is the value X had when read.
     std::vector<Param> storage;

@@ -1,24 +1,32 @@
 #include "value.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
-
-#include <QRegularExpression>
 
 namespace compras::data {
 
 const char* fieldTypeName(FieldType t) {
     switch (t) {
-    case FieldType::String: return "String";
-    case FieldType::Integer: return "Integer";
-    case FieldType::LargeInt: return "LargeInt";
-    case FieldType::Float: return "Float";
-    case FieldType::Boolean: return "Boolean";
-    case FieldType::Date: return "Date";
-    case FieldType::DateTime: return "DateTime";
-    case FieldType::Blob: return "Blob";
-    case FieldType::Unknown: break;
+    case FieldType::String:
+        return "String";
+    case FieldType::Integer:
+        return "Integer";
+    case FieldType::LargeInt:
+        return "LargeInt";
+    case FieldType::Float:
+        return "Float";
+    case FieldType::Boolean:
+        return "Boolean";
+    case FieldType::Date:
+        return "Date";
+    case FieldType::DateTime:
+        return "DateTime";
+    case FieldType::Blob:
+        return "Blob";
+    case FieldType::Unknown:
+        break;
     }
     return "Unknown";
 }
@@ -33,18 +41,26 @@ FieldType typeOfVariant(const QVariant& v) {
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::UChar:
-    case QMetaType::SChar: return FieldType::Integer;
+    case QMetaType::SChar:
+        return FieldType::Integer;
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Long:
-    case QMetaType::ULong: return FieldType::LargeInt;
+    case QMetaType::ULong:
+        return FieldType::LargeInt;
     case QMetaType::Double:
-    case QMetaType::Float: return FieldType::Float;
-    case QMetaType::Bool: return FieldType::Boolean;
-    case QMetaType::QDate: return FieldType::Date;
-    case QMetaType::QDateTime: return FieldType::DateTime;
-    case QMetaType::QByteArray: return FieldType::Blob;
-    default: return FieldType::String;
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -58,9 +74,12 @@ QString variantToText(const QVariant& v) {
     if (isNull(v))
         return QString();
     switch (typeOfVariant(v)) {
-    case FieldType::Float: return shortestDouble(v.toDouble());
-    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::Float:
+        return shortestDouble(v.toDouble());
+    case FieldType::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case FieldType::DateTime: {
         // As the suite writes a date-time: the time is left out at midnight.
         QDateTime dt = v.toDateTime();
@@ -68,8 +87,10 @@ QString variantToText(const QVariant& v) {
             return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
         return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
-    default: return v.toString();
+    case FieldType::Blob:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
     }
 }
 
@@ -95,8 +116,10 @@ double variantToDouble(const QVariant& v, bool* ok) {
     switch (typeOfVariant(v)) {
     case FieldType::Integer:
     case FieldType::LargeInt:
-    case FieldType::Float: return v.toDouble();
-    case FieldType::Boolean: return v.toBool() ? 1.0 : 0.0;
+    case FieldType::Float:
+        return v.toDouble();
+    case FieldType::Boolean:
+        return v.toBool() ? 1.0 : 0.0;
     default: {
         bool good = false;
         double d = parseNumberText(v.toString(), &good);
@@ -120,9 +143,9 @@ qlonglong variantToInt(const QVariant& v, bool* ok) {
 
 static QDateTime parseDateTimeText(const QString& text, bool* ok) {
     const QString s = text.trimmed();
-    static const char* const formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
-                                          "d/M/yyyy",            "yyyy-MM-dd HH:mm:ss",
-                                          "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
+    static const char* const formats[] = {
+        "dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm",    "dd/MM/yyyy", "d/M/yyyy",
+        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
     for (const char* f : formats) {
         QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
         if (dt.isValid()) {
@@ -155,10 +178,12 @@ bool variantToBool(const QVariant& v) {
     if (isNull(v))
         return false;
     switch (typeOfVariant(v)) {
-    case FieldType::Boolean: return v.toBool();
+    case FieldType::Boolean:
+        return v.toBool();
     case FieldType::Integer:
     case FieldType::LargeInt:
-    case FieldType::Float: return v.toDouble() != 0.0;
+    case FieldType::Float:
+        return v.toDouble() != 0.0;
     default: {
         const QString s = v.toString().trimmed().toUpper();
         return s == QLatin1String("TRUE") || s == QLatin1String("T") || s == QLatin1String("S") ||
@@ -169,13 +194,18 @@ bool variantToBool(const QVariant& v) {
 
 QByteArray variantToSqlText(const QVariant& v) {
     switch (typeOfVariant(v)) {
-    case FieldType::Float: return shortestDouble(v.toDouble()).toLatin1();
-    case FieldType::Boolean: return v.toBool() ? "1" : "0";
-    case FieldType::Date: return v.toDate().toString(Qt::ISODate).toLatin1();
+    case FieldType::Float:
+        return shortestDouble(v.toDouble()).toLatin1();
+    case FieldType::Boolean:
+        return v.toBool() ? "1" : "0";
+    case FieldType::Date:
+        return v.toDate().toString(Qt::ISODate).toLatin1();
     case FieldType::DateTime:
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-    case FieldType::Blob: return v.toByteArray();
-    default: return v.toString().toUtf8();
+    case FieldType::Blob:
+        return v.toByteArray();
+    default:
+        return v.toString().toUtf8();
     }
 }
 
@@ -184,7 +214,8 @@ QVariant convertToType(const QVariant& v, FieldType t) {
         return Null();
     bool ok = true;
     switch (t) {
-    case FieldType::String: return variantToText(v);
+    case FieldType::String:
+        return variantToText(v);
     case FieldType::Integer: {
         qlonglong n = variantToInt(v, &ok);
         if (ok && (n < INT_MIN || n > INT_MAX))
@@ -205,7 +236,8 @@ QVariant convertToType(const QVariant& v, FieldType t) {
             break;
         return QVariant(d);
     }
-    case FieldType::Boolean: return QVariant(variantToBool(v));
+    case FieldType::Boolean:
+        return QVariant(variantToBool(v));
     case FieldType::Date: {
         QDateTime dt = variantToDateTime(v, &ok);
         if (!ok)
@@ -222,7 +254,8 @@ QVariant convertToType(const QVariant& v, FieldType t) {
         if (typeOfVariant(v) == FieldType::Blob)
             return v;
         return QVariant(v.toString().toUtf8());
-    case FieldType::Unknown: return v;
+    case FieldType::Unknown:
+        return v;
     }
     throw std::invalid_argument("'" + variantToText(v).toStdString() + "' is not a valid " +
                                 fieldTypeName(t) + " value");

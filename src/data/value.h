@@ -11,8 +11,12 @@ namespace compras::data {
 
 enum class FieldType { Unknown, String, Integer, LargeInt, Float, Boolean, Date, DateTime, Blob };
 
-inline QVariant Null() { return QVariant(); }
-inline bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+inline QVariant Null() {
+    return QVariant();
+}
+inline bool isNull(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 
 const char* fieldTypeName(FieldType t);
 
@@ -21,7 +25,7 @@ FieldType typeOfVariant(const QVariant& v);
 
 // Conversions with the module's rules: dates as "dd/mm/yyyy", numbers with a point when
 // written for the database and in the Brazilian form when shown.
-QString variantToText(const QVariant& v);              // display-neutral text ("" for Null)
+QString variantToText(const QVariant& v); // display-neutral text ("" for Null)
 double variantToDouble(const QVariant& v, bool* ok = nullptr);
 qlonglong variantToInt(const QVariant& v, bool* ok = nullptr);
 QDateTime variantToDateTime(const QVariant& v, bool* ok = nullptr);

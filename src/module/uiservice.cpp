@@ -36,10 +36,18 @@ public:
     int message(const MessageRequest& r, QWidget* parent) override {
         QMessageBox box(parent);
         switch (r.kind) {
-        case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-        case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case MessageKind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageKind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageKind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            break;
         }
         box.setWindowTitle(r.title.isEmpty() ? standardTitle(r.kind) : r.title);
         box.setText(r.text);
@@ -47,7 +55,8 @@ public:
         for (const ButtonText& b : kButtons) {
             if (!(r.buttons & b.button))
                 continue;
-            QPushButton* pb = box.addButton(QCoreApplication::translate("compras::ui", b.text), b.role);
+            QPushButton* pb =
+                box.addButton(QCoreApplication::translate("compras::ui", b.text), b.role);
             made.emplace_back(pb, b.button);
             if (b.button == r.defaultButton)
                 box.setDefaultButton(pb);
@@ -67,7 +76,8 @@ public:
     bool inputText(const QString& title, const QString& label, QString& value,
                    QWidget* parent) override {
         bool ok = false;
-        const QString v = QInputDialog::getText(parent, title, label, QLineEdit::Normal, value, &ok);
+        const QString v =
+            QInputDialog::getText(parent, title, label, QLineEdit::Normal, value, &ok);
         if (ok)
             value = v;
         return ok;
@@ -102,7 +112,9 @@ std::unique_ptr<Backend>& current() {
 
 } // namespace
 
-void setBackend(std::unique_ptr<Backend> b) { current() = std::move(b); }
+void setBackend(std::unique_ptr<Backend> b) {
+    current() = std::move(b);
+}
 
 Backend& backend() {
     if (!current())
@@ -112,10 +124,14 @@ Backend& backend() {
 
 QString standardTitle(MessageKind kind) {
     switch (kind) {
-    case MessageKind::Warning: return QCoreApplication::translate("compras::ui", "Advertência");
-    case MessageKind::Error: return QCoreApplication::translate("compras::ui", "Erro");
-    case MessageKind::Information: return QCoreApplication::translate("compras::ui", "Informação");
-    case MessageKind::Confirmation: return QCoreApplication::translate("compras::ui", "Confirmação");
+    case MessageKind::Warning:
+        return QCoreApplication::translate("compras::ui", "Advertência");
+    case MessageKind::Error:
+        return QCoreApplication::translate("compras::ui", "Erro");
+    case MessageKind::Information:
+        return QCoreApplication::translate("compras::ui", "Informação");
+    case MessageKind::Confirmation:
+        return QCoreApplication::translate("compras::ui", "Confirmação");
     }
     return QString();
 }
@@ -131,9 +147,13 @@ int message(MessageKind kind, const QString& text, int buttons, int defaultButto
     return backend().message(r, parent);
 }
 
-void warning(const QString& text, QWidget* parent) { message(MessageKind::Warning, text, Ok, Ok, parent); }
+void warning(const QString& text, QWidget* parent) {
+    message(MessageKind::Warning, text, Ok, Ok, parent);
+}
 
-void error(const QString& text, QWidget* parent) { message(MessageKind::Error, text, Ok, Ok, parent); }
+void error(const QString& text, QWidget* parent) {
+    message(MessageKind::Error, text, Ok, Ok, parent);
+}
 
 void information(const QString& text, QWidget* parent) {
     message(MessageKind::Information, text, Ok, Ok, parent);
@@ -161,8 +181,12 @@ QString saveFileName(const QString& title, const QString& dir, const QString& fi
     return backend().saveFileName(title, dir, filter, parent);
 }
 
-void setClipboardText(const QString& text) { backend().setClipboardText(text); }
+void setClipboardText(const QString& text) {
+    backend().setClipboardText(text);
+}
 
-bool openWithSystem(const QString& pathOrUrl) { return backend().openWithSystem(pathOrUrl); }
+bool openWithSystem(const QString& pathOrUrl) {
+    return backend().openWithSystem(pathOrUrl);
+}
 
 } // namespace compras::ui

@@ -26,7 +26,7 @@ enum Button : int {
 
 struct MessageRequest {
     MessageKind kind = MessageKind::Information;
-    QString title;   // empty: the kind's standard title
+    QString title; // empty: the kind's standard title
     QString text;
     int buttons = Ok;
     int defaultButton = NoButton;

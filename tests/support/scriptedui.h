@@ -38,9 +38,11 @@ public:
     QStringList inputs;      // titles of the input boxes shown
     QStringList fileDialogs; // titles of the file dialogs shown
     QString clipboard;
-    QStringList opened;      // paths and addresses given to the system
+    QStringList opened; // paths and addresses given to the system
 
-    const RecordedMessage* lastMessage() const { return messages.empty() ? nullptr : &messages.back(); }
+    const RecordedMessage* lastMessage() const {
+        return messages.empty() ? nullptr : &messages.back();
+    }
     QStringList messageTexts() const;
 
     int message(const compras::ui::MessageRequest& r, QWidget* parent) override;

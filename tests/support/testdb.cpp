@@ -10,11 +10,13 @@ namespace testing_support {
 
 namespace {
 
-QByteArray env(const char* name) { return qgetenv(name); }
+QByteArray env(const char* name) {
+    return qgetenv(name);
+}
 
 QByteArray conninfo(const QString& db, const QString& user) {
-    QByteArray ci = "host='" + env("COMPRAS_TEST_PGHOST") + "' port='" + env("COMPRAS_TEST_PGPORT") +
-                    "' dbname='" + db.toUtf8() + "' user='" +
+    QByteArray ci = "host='" + env("COMPRAS_TEST_PGHOST") + "' port='" +
+                    env("COMPRAS_TEST_PGPORT") + "' dbname='" + db.toUtf8() + "' user='" +
                     (user.isEmpty() ? QByteArray("postgres") : user.toUtf8()) + "'";
     return ci;
 }
@@ -40,7 +42,9 @@ PGconn* adminConnection() {
 
 } // namespace
 
-bool TestDatabase::available() { return !env("COMPRAS_TEST_PGHOST").isEmpty(); }
+bool TestDatabase::available() {
+    return !env("COMPRAS_TEST_PGHOST").isEmpty();
+}
 
 TestDatabase& TestDatabase::instance() {
     static TestDatabase db;
@@ -125,7 +129,8 @@ QString DbTest::scalar(const QString& sql) {
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
         out = QString::fromUtf8(PQgetvalue(r, 0, 0));
     else if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        ADD_FAILURE() << "scalar failed: " << PQresultErrorMessage(r) << " in " << sql.toStdString();
+        ADD_FAILURE() << "scalar failed: " << PQresultErrorMessage(r) << " in "
+                      << sql.toStdString();
     PQclear(r);
     return out;
 }

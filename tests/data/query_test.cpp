@@ -1,0 +1,439 @@
+// The dataset layer against the real database: statements and parameters, navigation, editing,
+// cached updates through update objects, and transactions.
+
+#include "data/query.h"
+#include "data/storedproc.h"
+#include "data/tempquery.h"
+#include "data/updatesql.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+using namespace compras::data;
+using testing_support::DbTest;
+
+namespace {
+
+class QueryTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        execSql("CREATE TABLE item (id integer PRIMARY KEY, nome varchar(40), valor numeric(12,2), "
+                "data date, quando timestamp(0), ativo boolean, arquivo bytea)");
+        execSql("INSERT INTO item VALUES "
+                "(1, 'Arroz', 10.50, '2026-01-10', '2026-01-10 08:30:00', true, NULL),"
+                "(2, 'Feijão', 7.25, '2026-02-20', NULL, false, '\\x0001ff'),"
+                "(3, 'Açúcar', NULL, NULL, NULL, NULL, NULL),"
+                "(4, '', 0, '2026-03-01', NULL, true, NULL)");
+    }
+
+    std::unique_ptr<Query> itemQuery(bool cached = true) {
+        auto q = std::make_unique<Query>(nullptr, QStringLiteral("Q_Item"));
+        q->setSql({"select id, nome, valor, data, quando, ativo, arquivo", "  from item",
+                   "/* Clausula WHERE */", "/* Clausula ORDER BY */", "order by id"});
+        q->setCachedUpdates(cached);
+        upd.modifySql = QStringList{"update item set id = :id, nome = :nome, valor = :valor",
+                                    " where id = :old_id"};
+        upd.insertSql =
+            QStringList{"insert into item (id, nome, valor) values (:id, :nome, :valor)"};
+        upd.deleteSql = QStringList{"delete from item where id = :OLD_ID"};
+        q->setUpdateObject(&upd);
+        return q;
+    }
+
+    UpdateSql upd;
+};
+
+TEST_F(QueryTest, ParametersInLiteralsAndCommentsAreNotBound) {
+    TempQuery q;
+    q->setSql({"select ':x' as lit, /* :y */ :z::int + 1 as n, $$:w$$ as d -- :v"});
+    ASSERT_EQ(q->params().count(), 1);
+    q->paramByName("Z").setAsInteger(41);
+    q->open();
+    EXPECT_EQ(q->fieldByName("lit")->asString(), ":x");
+    EXPECT_EQ(q->fieldByName("N")->asInteger(), 42);
+    EXPECT_EQ(q->fieldByName("d")->asString(), ":w");
+}
+
+TEST_F(QueryTest, UnassignedParameterIsRefused) {
+    TempQuery q;
+    q->setSql({"select * from item where id = :id"});
+    EXPECT_THROW(q->open(), DatasetError);
+    q->paramByName("id").clear(); // an explicit Null is a value
+    q->open();
+    EXPECT_TRUE(q->isEmpty());
+}
+
+TEST_F(QueryTest, NullIsDistinctFromEmptyText) {
+    TempQuery q;
+    q->setSql({"select :a::text is null as a_null, :b::text is null as b_null, :b::text = '' as "
+               "b_empty"});
+    q->paramByName("a").setValue(Null());
+    q->paramByName("b").setAsString(QString());
+    q->open();
+    EXPECT_TRUE(q->fieldByName("a_null")->asBoolean());
+    EXPECT_FALSE(q->fieldByName("b_null")->asBoolean());
+    EXPECT_TRUE(q->fieldByName("b_empty")->asBoolean());
+
+    auto items = itemQuery();
+    items->open();
+    ASSERT_TRUE(items->locate("id", 3));
+    EXPECT_TRUE(items->fieldByName("valor")->isNull());
+    ASSERT_TRUE(items->locate("id", 4));
+    EXPECT_FALSE(items->fieldByName("nome")->isNull());
+    EXPECT_EQ(items->fieldByName("nome")->asString(), "");
+}
+
+TEST_F(QueryTest, TypedValuesAndFieldsByNameWithoutCase) {
+    auto q = itemQuery();
+    q->open();
+    EXPECT_EQ(q->recordCount(), 4);
+    Field* valor = q->fieldByName("VALOR");
+    EXPECT_EQ(valor->dataType(), FieldType::Float);
+    EXPECT_EQ(q->fieldByName("ID")->dataType(), FieldType::Integer);
+    EXPECT_EQ(q->fieldByName("Data")->dataType(), FieldType::Date);
+    EXPECT_EQ(q->fieldByName("quando")->dataType(), FieldType::DateTime);
+    EXPECT_EQ(q->fieldByName("ativo")->dataType(), FieldType::Boolean);
+    EXPECT_EQ(q->fieldByName("arquivo")->dataType(), FieldType::Blob);
+    EXPECT_EQ(q->fieldByName("nome")->size(), 40);
+    EXPECT_DOUBLE_EQ(valor->asFloat(), 10.5);
+    EXPECT_EQ(valor->asString(), "10,5");
+    valor->setDisplayFormat(",0.00");
+    EXPECT_EQ(valor->displayText(), "10,50");
+    EXPECT_EQ(q->fieldByName("data")->asString(), "10/01/2026");
+    EXPECT_EQ(q->fieldByName("quando")->asDateTime(), QDateTime(QDate(2026, 1, 10), QTime(8, 30)));
+    q->next();
+    EXPECT_EQ(q->fieldByName("nome")->asString(), QStringLiteral("Feijão"));
+    EXPECT_EQ(q->fieldByName("arquivo")->asBytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_THROW(q->fieldByName("nada"), DatasetError);
+}
+
+TEST_F(QueryTest, NavigationFlagsAndLocate) {
+    auto q = itemQuery();
+    q->open();
+    EXPECT_TRUE(q->bof());
+    EXPECT_FALSE(q->eof());
+    int seen = 0;
+    while (!q->eof()) {
+        ++seen;
+        q->next();
+    }
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(q->recNo(), 4); // eof stays on the last record
+    q->prior();
+    EXPECT_EQ(q->fieldByName("id")->asInteger(), 3);
+    q->first();
+    q->prior();
+    EXPECT_TRUE(q->bof());
+    q->last();
+    EXPECT_TRUE(q->eof());
+
+    EXPECT_TRUE(
+        q->locate("nome", QStringLiteral("feij"), LocateCaseInsensitive | LocatePartialKey));
+    EXPECT_EQ(q->fieldByName("id")->asInteger(), 2);
+    EXPECT_FALSE(q->locate("nome", QStringLiteral("feij")));
+    EXPECT_EQ(q->fieldByName("id")->asInteger(), 2); // not found: stays
+    EXPECT_TRUE(q->locate("id;ativo", QVariantList{4, true}));
+    EXPECT_EQ(q->recNo(), 4);
+    EXPECT_TRUE(q->locate("valor", 7.25)); // numbers by value
+
+    const Bookmark b = q->bookmark();
+    q->first();
+    q->gotoBookmark(b);
+    EXPECT_EQ(q->fieldByName("id")->asInteger(), 2);
+
+    TempQuery empty;
+    empty->setSql({"select * from item where 1 = 0"});
+    empty->open();
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_TRUE(empty->bof() && empty->eof());
+    EXPECT_EQ(empty->fieldCount(), 7);
+}
+
+TEST_F(QueryTest, OldValuesAfterEditAndCancel) {
+    auto q = itemQuery();
+    q->open();
+    q->edit();
+    q->fieldByName("nome")->setAsString(QStringLiteral("Arroz integral"));
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Arroz integral");
+    EXPECT_EQ(q->fieldByName("nome")->oldValue().toString(), "Arroz");
+    EXPECT_TRUE(q->modified());
+    q->post();
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Modified);
+    EXPECT_EQ(q->fieldByName("nome")->oldValue().toString(), "Arroz");
+    q->edit();
+    q->fieldByName("nome")->setAsString(QStringLiteral("Outro"));
+    q->cancel();
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Arroz integral");
+    EXPECT_THROW(q->fieldByName("nome")->setAsString("x"), DatasetError); // browse state
+}
+
+TEST_F(QueryTest, EventsRunInOrderAndAbortCancelsSilently) {
+    auto q = itemQuery();
+    QStringList log;
+    q->beforeOpen = [&](Query&) { log << "BeforeOpen"; };
+    q->afterOpen = [&](Query&) { log << "AfterOpen"; };
+    q->afterScroll = [&](Query&) { log << "AfterScroll"; };
+    q->beforeInsert = [&](Query&) { log << "BeforeInsert"; };
+    q->onNewRecord = [&](Query& d) {
+        log << "NewRecord";
+        d.fieldByName("id")->setAsInteger(9);
+    };
+    q->afterInsert = [&](Query&) { log << "AfterInsert"; };
+    q->beforePost = [&](Query& d) {
+        log << "BeforePost";
+        if (d.fieldByName("nome")->isNull())
+            raiseAbort();
+    };
+    q->afterPost = [&](Query&) { log << "AfterPost"; };
+    q->open();
+    q->append();
+    EXPECT_FALSE(q->modified()); // defaults alone do not count
+    EXPECT_THROW(q->post(), Abort);
+    EXPECT_EQ(q->state(), DataSetState::Insert);
+    q->fieldByName("nome")->setAsString("Sal");
+    q->post();
+    EXPECT_EQ(log.join(','), "BeforeOpen,AfterOpen,AfterScroll,BeforeInsert,NewRecord,AfterInsert,"
+                             "AfterScroll,BeforePost,BeforePost,AfterPost");
+    EXPECT_EQ(q->recordCount(), 5);
+    EXPECT_EQ(q->recNo(), 5);
+}
+
+TEST_F(QueryTest, MovingPostsModifiedAndDropsUntouchedInserts) {
+    auto q = itemQuery();
+    q->open();
+    q->append();
+    q->first(); // an untouched new record disappears
+    EXPECT_EQ(q->recordCount(), 4);
+    q->edit();
+    q->fieldByName("nome")->setAsString("Mudou");
+    q->next(); // a changed one is posted
+    EXPECT_EQ(q->state(), DataSetState::Browse);
+    q->first();
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Mudou");
+    EXPECT_TRUE(q->updatesPending());
+}
+
+TEST_F(QueryTest, ApplyUpdatesWritesInsertsChangesAndDeletes) {
+    auto q = itemQuery();
+    q->open();
+    q->edit();
+    q->fieldByName("valor")->setAsFloat(11);
+    q->post();
+    q->last();
+    q->deleteRecord();
+    q->append();
+    q->fieldByName("id")->setAsInteger(10);
+    q->fieldByName("nome")->setAsString("Café");
+    q->post();
+    EXPECT_TRUE(q->updatesPending());
+    EXPECT_EQ(scalar("select count(*) from item"), "4"); // nothing written yet
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_EQ(scalar("select valor from item where id = 1"), "11.00");
+    EXPECT_EQ(scalar("select count(*) from item where id = 4"), "0");
+    EXPECT_EQ(scalar("select nome from item where id = 10"), QStringLiteral("Café"));
+}
+
+TEST_F(QueryTest, FailedApplyInsideTransactionLeavesNothingAndKeepsChanges) {
+    auto q = itemQuery();
+    q->open();
+    q->edit();
+    q->fieldByName("nome")->setAsString("Primeiro");
+    q->post();
+    q->append();
+    q->fieldByName("id")->setAsInteger(2); // duplicate key: the second statement fails
+    q->fieldByName("nome")->setAsString("Duplicado");
+    q->post();
+    db->startTransaction();
+    EXPECT_THROW(q->applyUpdates(), DatabaseError);
+    EXPECT_TRUE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(scalar("select nome from item where id = 1"), "Arroz");
+    EXPECT_TRUE(q->updatesPending());
+    // fix the record and apply again: both changes go through
+    q->last();
+    q->edit();
+    q->fieldByName("id")->setAsInteger(20);
+    q->post();
+    db->startTransaction();
+    q->applyUpdates();
+    db->commit();
+    q->commitUpdates();
+    EXPECT_EQ(scalar("select nome from item where id = 1"), "Primeiro");
+    EXPECT_EQ(scalar("select nome from item where id = 20"), "Duplicado");
+}
+
+TEST_F(QueryTest, CancelUpdatesRestoresRecordsWhereTheyWere) {
+    auto q = itemQuery();
+    q->open();
+    q->setRecNo(2);
+    q->deleteRecord();
+    q->edit();
+    q->fieldByName("nome")->setAsString("X");
+    q->post();
+    q->append();
+    q->fieldByName("id")->setAsInteger(50);
+    q->post();
+    q->cancelUpdates();
+    EXPECT_FALSE(q->updatesPending());
+    ASSERT_EQ(q->recordCount(), 4);
+    QStringList ids;
+    for (q->first(); !q->eof(); q->next())
+        ids << q->fieldByName("id")->asString() + q->fieldByName("nome")->asString().left(1);
+    EXPECT_EQ(ids.join(','), QStringLiteral("1A,2F,3A,4"));
+}
+
+TEST_F(QueryTest, CommentOnlyUpdateObjectSendsNothing) {
+    TempQuery q;
+    q->setSql({"select rpad(' ',2) conector, rpad(' ',30) campo from dual where 1 = 0"});
+    UpdateSql comments;
+    comments.modifySql = QStringList{"/* inserido para permitir alterar */"};
+    comments.insertSql = QStringList{"/* inserido para permitir inserir */"};
+    comments.deleteSql = QStringList{"/* inserido para permitir excluir */"};
+    q->setCachedUpdates(true);
+    q->setUpdateObject(&comments);
+    q->open();
+    q->append();
+    q->fieldByName("campo")->setAsString("NOME");
+    q->post();
+    q->append();
+    q->fieldByName("campo")->setAsString("VALOR");
+    q->post();
+    q->first();
+    q->deleteRecord();
+    q->applyUpdates();
+    q->commitUpdates();
+    ASSERT_EQ(q->recordCount(), 1);
+    EXPECT_EQ(q->fieldByName("CAMPO")->asString(), "VALOR");
+}
+
+TEST_F(QueryTest, WithoutCachedUpdatesTheUpdateObjectWritesOnPost) {
+    auto q = itemQuery(false);
+    q->open();
+    q->edit();
+    q->fieldByName("nome")->setAsString("Já");
+    q->post();
+    EXPECT_EQ(scalar("select nome from item where id = 1"), QStringLiteral("Já"));
+    EXPECT_FALSE(q->updatesPending());
+    q->edit();
+    EXPECT_THROW(q->fieldByName("valor")->setAsString("abc"), DatasetError);
+    q->fieldByName("id")->setAsInteger(2); // duplicate: refused by the database on post
+    EXPECT_THROW(q->post(), DatabaseError);
+    EXPECT_EQ(q->state(), DataSetState::Edit); // the user can correct and post again
+    q->cancel();
+}
+
+TEST_F(QueryTest, FailingStatementKeepsTheTransactionUsable) {
+    db->startTransaction();
+    TempQuery q;
+    q->setSql({"insert into item (id, nome) values (:id, :nome)"});
+    q->paramByName("id").setAsInteger(30);
+    q->paramByName("nome").setAsString("Ok");
+    q->execSql();
+    q->paramByName("id").setAsInteger(1);
+    EXPECT_THROW(q->execSql(), DatabaseError); // duplicate key
+    q->paramByName("id").setAsInteger(31);
+    q->execSql(); // still possible: only the failed statement was undone
+    db->commit();
+    EXPECT_EQ(scalar("select count(*) from item where id in (30, 31)"), "2");
+}
+
+TEST_F(QueryTest, ErrorsCarryStateAndReadableText) {
+    TempQuery q;
+    q->setSql({"insert into item (id) values (1)"});
+    try {
+        q->execSql();
+        FAIL() << "expected a duplicate key error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "23505");
+        EXPECT_EQ(e.constraintName(), "item_pkey");
+        EXPECT_TRUE(e.text().startsWith("ERROR:  23505: duplicate key value")) << e.what();
+        EXPECT_TRUE(e.text().contains("DETAIL:  Key (id)=(1) already exists.")) << e.what();
+    }
+    q->setSql({"select 1; select 2"});
+    EXPECT_THROW(q->open(), DatabaseError); // one statement at a time
+}
+
+TEST_F(QueryTest, SqlLinesAndParametersSurviveEdits) {
+    auto q = itemQuery();
+    q->setSqlLine(2, "where valor > :minimo");
+    q->paramByName("minimo").setAsFloat(7.5);
+    q->open();
+    EXPECT_EQ(q->recordCount(), 1);
+    q->insertSqlLine(3, "  and nome <> :nome");
+    EXPECT_FALSE(q->active());                                 // changing the text closes it
+    EXPECT_DOUBLE_EQ(q->paramByName("minimo").asFloat(), 7.5); // kept by name
+    q->paramByName("nome").setAsString("Arroz");
+    q->open();
+    EXPECT_TRUE(q->isEmpty());
+
+    TempQuery copy;
+    copy->setSql(q->sql());
+    copy->params().assignValues(q->params());
+    copy->paramByName("nome").setAsString("Nada");
+    copy->open();
+    EXPECT_EQ(copy->recordCount(), 1);
+}
+
+TEST_F(QueryTest, DatesAndTimesTravelUnshifted) {
+    TempQuery q;
+    q->setSql({"select :d::date as d, :t::timestamp as t, (:t::timestamp)::date as td"});
+    q->paramByName("d").setAsDate(QDate(2026, 12, 31));
+    q->paramByName("t").setAsDateTime(QDateTime(QDate(2026, 6, 1), QTime(23, 59, 58)));
+    q->open();
+    EXPECT_EQ(q->fieldByName("d")->asDate(), QDate(2026, 12, 31));
+    EXPECT_EQ(q->fieldByName("t")->asDateTime(), QDateTime(QDate(2026, 6, 1), QTime(23, 59, 58)));
+    EXPECT_EQ(q->fieldByName("td")->asDate(), QDate(2026, 6, 1));
+}
+
+TEST_F(QueryTest, DisableControlsHoldsNotifications) {
+    auto q = itemQuery();
+    q->open();
+    int moves = 0, resets = 0;
+    QObject::connect(q.get(), &Query::currentChanged, [&](int) { ++moves; });
+    QObject::connect(q.get(), &Query::layoutReset, [&] { ++resets; });
+    q->disableControls();
+    q->disableControls();
+    for (q->first(); !q->eof(); q->next()) {
+    }
+    q->enableControls();
+    EXPECT_EQ(moves, 0);
+    q->enableControls();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(moves, 1);
+}
+
+TEST_F(QueryTest, DatabaseAliasAndClosingDatasets) {
+    EXPECT_EQ(Database::find("data_base"), db.get());
+    Query q(nullptr, "Q");
+    q.setDatabaseName("DATA_BASE");
+    q.setSql({"select 1 as um"});
+    q.open();
+    db->closeDatasets();
+    EXPECT_FALSE(q.active());
+    q.setDatabaseName("Outro");
+    EXPECT_THROW(q.open(), DatasetError);
+}
+
+TEST_F(QueryTest, RoutinesAreCalledWithBoundValues) {
+    execSql("CREATE FUNCTION soma(a numeric, b numeric, OUT total numeric, OUT texto text) "
+            "AS $$ SELECT a + b, 'ok:' || (a + b) $$ LANGUAGE sql");
+    execSql("CREATE TABLE chamada (v text)");
+    execSql("CREATE PROCEDURE grava(p text) LANGUAGE sql AS $$ INSERT INTO chamada VALUES (p) $$");
+    StoredProc sp;
+    sp.storedProcName = "soma";
+    sp.params().add("a").setAsFloat(1.5);
+    sp.params().add("b").setAsFloat(2);
+    sp.params().add("texto").setDirection(ParamDirection::Output);
+    sp.params().add("total").setDirection(ParamDirection::Output);
+    sp.execProc();
+    EXPECT_DOUBLE_EQ(sp.paramByName("total").asFloat(), 3.5);
+    EXPECT_EQ(sp.paramByName("texto").asString(), "ok:3.5");
+    callRoutine("grava", {QStringLiteral("it's; drop table item")}, true);
+    EXPECT_EQ(scalar("select v from chamada"), "it's; drop table item");
+    EXPECT_THROW(callRoutine("grava(1); drop table item; --", {}, true), DatasetError);
+}
+
+} // namespace

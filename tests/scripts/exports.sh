@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The loadable module exports exactly its three entry points and nothing else of ours.
+set -euo pipefail
+BUILD=$1
+LIB=$BUILD/libcompras.so
+[ -f "$LIB" ] || { echo "missing $LIB"; exit 1; }
+got=$(nm -D --defined-only "$LIB" | awk '{print $3}' | sort | tr '\n' ' ')
+want="DBSync Ex_F_CotacaoCompra LibExit "
+if [ "$got" != "$want" ]; then
+  echo "exported: $got"
+  echo "expected: $want"
+  exit 1
+fi
+echo "exports ok: $got"
