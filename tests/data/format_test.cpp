@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"###,##0.00", 0.5, "0,50"}, MaskCase{"Total: ,0", 1234, "Total: 1.234"},
         MaskCase{"Total:,0", 7, "Total:7"}, MaskCase{"0.##", 1.5, "1,5"}, MaskCase{"0.##", 2, "2"},
         MaskCase{"#,0.00;-#,0.00;Zero", 0, "Zero"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& caseInfo) { return std::to_string(caseInfo.index); });
 
 TEST(Conversions, BrazilianNumbersParse) {
     struct {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"/* a /* :b */ :c */ select :1", "/* a /* :b */ :c */ select $1", {"1"}},
         // a lone colon and a time literal
         ParseCase{"select '10:30' , a : b", "select '10:30' , a : b", {}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& caseInfo) { return std::to_string(caseInfo.index); });
 
 TEST(SqlText, EmptyStatementIsOnlyCommentsAndBlanks) {
     EXPECT_TRUE(isEmptyStatement("/* inserido para permitir alterar */"));
