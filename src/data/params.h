@@ -21,6 +21,8 @@ public:
     FieldType dataType() const { return type_; }
     // Setting the type converts a value already held (as assigning AsXxx would).
     void setDataType(FieldType t);
+    // Declares the type without touching the value (a typed entry carrying text).
+    void setDataTypeOnly(FieldType t) { type_ = t; }
     ParamDirection direction() const { return direction_; }
     void setDirection(ParamDirection d) { direction_ = d; }
 
