@@ -1,15 +1,10 @@
-# Translations of a layer: translations/<layer>_es.ts and <layer>_en.ts (Portuguese is the source
+# Translations of a layer: translations/<layer>[-part]_es.ts and _en.ts (Portuguese is the source
 # language) are compiled to .qm and embedded in the layer's library under :/i18n/. The language
 # dispatcher loads every :/i18n/*_<lang>.qm. scripts/lupdate refreshes the .ts files from the
 # sources.
 function(compras_translations target layer)
-  set(ts_files)
-  foreach(lang es en)
-    set(ts ${PROJECT_SOURCE_DIR}/translations/${layer}_${lang}.ts)
-    if(EXISTS ${ts})
-      list(APPEND ts_files ${ts})
-    endif()
-  endforeach()
+  file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/${layer}_*.ts
+       ${PROJECT_SOURCE_DIR}/translations/${layer}-*_*.ts)
   if(NOT ts_files)
     return()
   endif()
