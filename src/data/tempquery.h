@@ -9,9 +9,11 @@ namespace compras::data {
 
 class TempQuery {
 public:
-    explicit TempQuery(const QString& databaseName = QStringLiteral("Data_Base"));
-    explicit TempQuery(const QStringList& sql,
-                       const QString& databaseName = QStringLiteral("Data_Base"));
+    TempQuery();
+    // The statement's lines.
+    explicit TempQuery(const QStringList& sql);
+    // A query on another database than "Data_Base".
+    static TempQuery on(const QString& databaseName);
     Query* operator->() const { return q_.get(); }
     Query& operator*() const { return *q_; }
     Query* get() const { return q_.get(); }

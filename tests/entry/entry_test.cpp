@@ -1,0 +1,167 @@
+// The module's entry: hand-over rows, binding to the host's session, language, the clock rule
+// and the module's lifetime.
+
+#include "module/datamodule.h"
+#include "module/entry/ModuleEntry.h"
+#include "module/routines.h"
+#include "module/uiservice.h"
+#include "support/scriptedui.h"
+#include "support/testdb.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace compras;
+using testing_support::ScriptedUi;
+using testing_support::TestDatabase;
+
+namespace {
+
+class EntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = TestDatabase::instance().connect();
+        ASSERT_NE(conn, nullptr);
+        InicializaModulo();
+        ui = &ScriptedUi::install();
+    }
+    void TearDown() override {
+        setRelogioLocal(nullptr);
+        LibExit();
+        PQfinish(conn);
+    }
+    void handOver(const QString& name, const QString& value, int order) {
+        const QByteArray sql =
+            QStringLiteral("insert into korva.korva_session (name, c_value, n_value) "
+                           "values ('%1', '%2', %3)")
+                .arg(name, value)
+                .arg(order)
+                .toUtf8();
+        PQclear(PQexec(conn, sql.constData()));
+    }
+    int handOverRows() {
+        PGresult* r = PQexec(conn, "select count(*) from korva.korva_session");
+        const int n = atoi(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return n;
+    }
+    PGconn* conn = nullptr;
+    ScriptedUi* ui = nullptr;
+};
+
+TEST_F(EntryTest, HandOverRowsAreReadInOrderAndConsumed) {
+    handOver("*BDE*SERVER NAME", "servidor", 2);
+    handOver("*BDE*LANGUAGE", "3", 1);
+    handOver("*BDE*X*BDE*Y", "z", 3);
+    handOver("OUTRO", "fica", 4);
+    DataModule_Library->Database1->attach(conn);
+    EXPECT_EQ(LeParametrosSessao(), "LANGUAGE=3\nSERVER NAME=servidor\nXY=z");
+    EXPECT_EQ(handOverRows(), 1); // only the "*BDE*" rows are consumed
+}
+
+TEST_F(EntryTest, DBSyncBindsTheSessionAndSetsTheLanguage) {
+    struct Case {
+        const char* value; // nullptr: no LANGUAGE row
+        int language;
+    } cases[] = {{"3", 3}, {"letras", 1}, {nullptr, 1}, {"2", 2}};
+    for (const Case& c : cases) {
+        if (c.value)
+            handOver("*BDE*LANGUAGE", c.value, 1);
+        handOver("*BDE*DEFAULT COMPANY", "7", 2);
+        DBSync(conn);
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), c.language)
+            << (c.value ? c.value : "(none)");
+        EXPECT_EQ(DataModule_Library->Database1->paramValue("DEFAULT COMPANY"), "7");
+        EXPECT_EQ(DataModule_Library->Database1->handle(), conn);
+        EXPECT_EQ(handOverRows(), 0);
+    }
+    // Called again without new rows: the parameter list becomes empty, Portuguese again.
+    DBSync(conn);
+    EXPECT_TRUE(DataModule_Library->Database1->params().isEmpty());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+}
+
+TEST_F(EntryTest, LanguageSwitchRetranslatesAndBack) {
+    TsiLangDispatcher* lang = DataModule_Library->siLangDispatcher_Main;
+    lang->setActiveLanguage(3);
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning), "Warning");
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Confirmation), "Confirm");
+    lang->setActiveLanguage(2);
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Information), QStringLiteral("Informacíon"));
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning),
+              QStringLiteral("Advertência")); // no Spanish entry
+    lang->setActiveLanguage(1);
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning), QStringLiteral("Advertência"));
+    lang->setActiveLanguage(9);
+    EXPECT_EQ(lang->activeLanguage(), 1);
+}
+
+TEST(ClockRule, ThreeHoursApartAreAcceptedOneSecondMoreIsNot) {
+    const QDateTime server(QDate(2026, 12, 15), QTime(10, 0));
+    struct {
+        QDateTime local;
+        bool ok;
+    } cases[] = {{QDateTime(QDate(2026, 12, 15), QTime(13, 0)), true},
+                 {QDateTime(QDate(2026, 12, 15), QTime(13, 0, 1)), false},
+                 {QDateTime(QDate(2026, 12, 15), QTime(7, 0)), true},
+                 {QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59)), false},
+                 {QDateTime(QDate(2026, 12, 16), QTime(10, 0)), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RelogiosCompativeis(server, c.local), c.ok) << c.local.toString().toStdString();
+}
+
+class ProbeForm : public QDialog {
+public:
+    explicit ProbeForm(bool* shown, bool* destroyed) : destroyed_(destroyed) {
+        QTimer::singleShot(0, this, [this, shown] {
+            *shown = true;
+            reject();
+        });
+    }
+    ~ProbeForm() override { *destroyed_ = true; }
+
+private:
+    bool* destroyed_;
+};
+
+TEST_F(EntryTest, ModalScreenNeedsClocksThatAgree) {
+    DBSync(conn);
+    bool shown = false, destroyed = false;
+    setRelogioLocal([] { return DataHoraServidor().addSecs(5 * 3600); });
+    ui->answer(ui::Ok);
+    ExibeFormulario(new ProbeForm(&shown, &destroyed), true);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(destroyed);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    EXPECT_EQ(ui->messages[0].buttons, ui::Ok);
+
+    shown = destroyed = false;
+    setRelogioLocal([] { return DataHoraServidor().addSecs(3 * 3600); });
+    ExibeFormulario(new ProbeForm(&shown, &destroyed), true);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(destroyed);
+
+    // Not modal: no clock check, the form lives on.
+    setRelogioLocal([] { return DataHoraServidor().addSecs(5 * 3600); });
+    shown = destroyed = false;
+    auto* form = new ProbeForm(&shown, &destroyed);
+    ExibeFormulario(form, false);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(destroyed);
+    delete form;
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+TEST_F(EntryTest, LibExitTwiceFreesOnce) {
+    DBSync(conn);
+    LibExit();
+    EXPECT_EQ(DataModule_Library, nullptr);
+    LibExit();
+    InicializaModulo(); // the next test's TearDown frees again
+}
+
+} // namespace
