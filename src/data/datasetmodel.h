@@ -3,6 +3,8 @@
 // columns a grid chooses). Editing a cell edits the record; the views stay in step with the
 // dataset's current record.
 
+#include "datasource.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QTableView>
@@ -10,7 +12,6 @@
 
 namespace compras::data {
 
-class DataSource;
 class Field;
 class Query;
 

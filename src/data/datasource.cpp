@@ -8,6 +8,10 @@ DataSource::DataSource(QObject* parent, const QString& name) : QObject(parent) {
     setObjectName(name);
 }
 
+Query* DataSource::dataSet() const {
+    return dataSet_;
+}
+
 void DataSource::setDataSet(Query* q) {
     for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_})
         disconnect(*c);

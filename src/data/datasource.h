@@ -15,7 +15,7 @@ class DataSource : public QObject {
 public:
     explicit DataSource(QObject* parent = nullptr, const QString& name = QString());
 
-    Query* dataSet() const { return dataSet_; }
+    Query* dataSet() const;
     void setDataSet(Query* q);
     bool autoEdit() const { return autoEdit_; }
     void setAutoEdit(bool on) { autoEdit_ = on; }

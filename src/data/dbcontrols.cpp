@@ -14,6 +14,12 @@ const QDate kEmptyDate(1899, 12, 30);
 bool readOnlyFor(const FieldLink* link) {
     return !link->field() || !link->canModify();
 }
+
+// Exit handlers are for the focus moving to another control of the same window; the window
+// itself losing the focus (another window, a menu) is no exit.
+bool leavesControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
 } // namespace
 
 // --- DBEdit -----------------------------------------------------------------------------------
@@ -85,7 +91,7 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
     guarded([&] {
         updateField();
         refresh();
-        if (onExit)
+        if (onExit && leavesControl(e))
             onExit(this);
     });
 }
@@ -147,7 +153,7 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
     guarded([&] {
         updateField();
-        if (onExit)
+        if (onExit && leavesControl(e))
             onExit(this);
     });
 }
@@ -190,7 +196,7 @@ void DBCheckBox::nextCheckState() {
 
 void DBCheckBox::focusOutEvent(QFocusEvent* e) {
     QCheckBox::focusOutEvent(e);
-    if (onExit)
+    if (onExit && leavesControl(e))
         guarded([&] { onExit(this); });
 }
 
@@ -268,7 +274,75 @@ void DBLookupComboBox::chosen(int index) {
 
 void DBLookupComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
-    if (onExit)
+    if (onExit && leavesControl(e))
+        guarded([&] { onExit(this); });
+}
+
+// --- DBComboBox -------------------------------------------------------------------------------
+
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(new FieldLink(this)) {
+    setEditable(false);
+    connect(link_, &FieldLink::refresh, this, &DBComboBox::refresh);
+    connect(link_, &FieldLink::stateChanged, this, &DBComboBox::refresh);
+    connect(this, &QComboBox::activated, this, &DBComboBox::chosen);
+}
+
+void DBComboBox::bind(DataSource* ds, const QString& fieldName) {
+    link_->setDataSource(ds);
+    link_->setFieldName(fieldName);
+}
+
+void DBComboBox::setItems(const QStringList& items, const QStringList& values) {
+    loading_ = true;
+    clear();
+    addItems(items);
+    values_ = values.size() == items.size() ? values : QStringList();
+    loading_ = false;
+    refresh();
+}
+
+QString DBComboBox::valueAt(int index) const {
+    if (index < 0)
+        return QString();
+    return values_.isEmpty() ? itemText(index) : values_.at(index);
+}
+
+void DBComboBox::refresh() {
+    loading_ = true;
+    Field* f = link_->field();
+    int found = -1;
+    if (f && !f->isNull()) {
+        // Fixed-width text columns arrive padded with blanks.
+        const QString v = f->asString().trimmed();
+        for (int i = 0; i < count(); ++i)
+            if (valueAt(i).trimmed() == v) {
+                found = i;
+                break;
+            }
+    }
+    setCurrentIndex(found);
+    setEnabled(f && link_->canModify());
+    loading_ = false;
+}
+
+void DBComboBox::chosen(int index) {
+    if (loading_)
+        return;
+    guarded([&] {
+        Field* f = link_->field();
+        if (!f || !link_->edit())
+            return;
+        if (index < 0)
+            f->setValue(Null());
+        else
+            f->setAsString(valueAt(index));
+    });
+    refresh();
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    if (onExit && leavesControl(e))
         guarded([&] { onExit(this); });
 }
 
@@ -329,7 +403,7 @@ void DBDateEdit::focusOutEvent(QFocusEvent* e) {
     QDateEdit::focusOutEvent(e);
     guarded([&] {
         updateField();
-        if (onExit)
+        if (onExit && leavesControl(e))
             onExit(this);
     });
 }

@@ -107,6 +107,30 @@ private:
     bool loading_ = false;
 };
 
+// A drop-down list of fixed texts bound to a text field: choosing an item writes its text (or
+// its stored value, when the items carry one); a value that is no item shows no selection.
+class DBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget* parent = nullptr);
+    FieldLink* link() const { return link_; }
+    void bind(DataSource* ds, const QString& fieldName);
+    // Items as shown; values (optional, same length) are what the field stores.
+    void setItems(const QStringList& items, const QStringList& values = QStringList());
+    ExitHandler onExit;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void refresh();
+    void chosen(int index);
+    QString valueAt(int index) const;
+    FieldLink* link_;
+    QStringList values_;
+    bool loading_ = false;
+};
+
 // A date editor that can be empty (Null).
 class DBDateEdit : public QDateEdit {
     Q_OBJECT

@@ -848,6 +848,39 @@ void Query::deleteRecord() {
     fire(afterScroll);
 }
 
+void Query::refreshCurrentRecord(const QVariantList& values) {
+    requireActive();
+    if (state_ != DataSetState::Browse)
+        throw DatasetError(QStringLiteral("%1: o registro está em edição").arg(objectName()));
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return;
+    Row& r = rows_[size_t(current_)];
+    auto fresh = std::make_unique<RowValues>();
+    fresh->v.resize(active_.size());
+    for (size_t c = 0; c < active_.size(); ++c) {
+        if (int(c) >= values.size()) {
+            fresh->v[c] = storedValue(r, int(c));
+            continue;
+        }
+        try {
+            fresh->v[c] = convertToType(values[qsizetype(c)], active_[c]->type_);
+        } catch (const std::invalid_argument&) {
+            fresh->v[c] = values[qsizetype(c)];
+        }
+    }
+    RowExtra& x = r.extra();
+    if (r.status == UpdateStatus::Inserted) {
+        x.cur = std::move(fresh);
+    } else {
+        x.base = std::move(fresh);
+        x.cur.reset();
+        x.seq = 0;
+        r.status = UpdateStatus::Unmodified;
+    }
+    if (!disableCount_)
+        emit recordChanged(current_);
+}
+
 // --- cached updates --------------------------------------------------------------------------
 
 void Query::setCachedUpdates(bool on) {

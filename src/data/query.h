@@ -118,6 +118,10 @@ public:
     void deleteRecord();
     // Whether the record being edited was written to.
     bool modified() const { return editModified_; }
+    // Gives the current record the values the database now holds (by column position), as if it
+    // had just been read: a pending change of this record is dropped (a pending insertion keeps
+    // pending, with these values); other records and their pending changes are untouched.
+    void refreshCurrentRecord(const QVariantList& values);
     // Posts a modified record being edited, cancels an unmodified one (as moving does).
     void checkBrowseMode();
     // Asks bound editors to write what they hold into the fields (before posting).

@@ -12,13 +12,18 @@ bool isIdentChar(QChar c) {
 }
 
 // Scans the lexical element that starts at i when it is a literal, quoted identifier or
-// comment; returns the index after it, or i when there is none.
-qsizetype skipNonCode(const QString& s, qsizetype i) {
+// comment; returns the index after it, or i when there is none. `closed` tells whether the
+// element ends before the text does (a line comment ends with its line break).
+qsizetype skipNonCode(const QString& s, qsizetype i, bool* closed = nullptr) {
+    bool dummy = false;
+    bool& ok = closed ? *closed : dummy;
+    ok = true;
     const qsizetype n = s.size();
     const QChar c = s[i];
     auto next = [&](qsizetype k) { return k < n ? s[k] : QChar(); };
     if (c == QLatin1Char('-') && next(i + 1) == QLatin1Char('-')) {
         qsizetype j = s.indexOf(QLatin1Char('\n'), i);
+        ok = j >= 0;
         return j < 0 ? n : j;
     }
     if (c == QLatin1Char('/') && next(i + 1) == QLatin1Char('*')) {
@@ -37,6 +42,7 @@ qsizetype skipNonCode(const QString& s, qsizetype i) {
                 ++j;
             }
         }
+        ok = false;
         return n;
     }
     if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -59,6 +65,7 @@ qsizetype skipNonCode(const QString& s, qsizetype i) {
             }
             ++j;
         }
+        ok = false;
         return n;
     }
     if (c == QLatin1Char('$') && (i == 0 || !isIdentChar(s[i - 1]))) {
@@ -69,6 +76,7 @@ qsizetype skipNonCode(const QString& s, qsizetype i) {
         if (j < n && s[j] == QLatin1Char('$') && !(j > i + 1 && s[i + 1].isDigit())) {
             const QString tag = s.mid(i, j - i + 1);
             qsizetype end = s.indexOf(tag, j + 1);
+            ok = end >= 0;
             return end < 0 ? n : end + tag.size();
         }
     }
@@ -144,6 +152,36 @@ bool isEmptyStatement(const QString& sql) {
         i = skipNonCode(sql, i);
     }
     return true;
+}
+
+bool isSelfContainedExpression(const QString& text) {
+    const qsizetype n = text.size();
+    int depth = 0;
+    bool any = false;
+    qsizetype i = 0;
+    while (i < n) {
+        bool closed = true;
+        const qsizetype after = skipNonCode(text, i, &closed);
+        if (after != i) {
+            if (!closed)
+                return false;
+            any = any || text[i] == QLatin1Char('\'') || text[i] == QLatin1Char('"') ||
+                  text[i] == QLatin1Char('$');
+            i = after;
+            continue;
+        }
+        const QChar c = text[i];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth < 0)
+            return false;
+        else if (c == QLatin1Char(';'))
+            return false;
+        if (!c.isSpace())
+            any = true;
+        ++i;
+    }
+    return depth == 0 && any;
 }
 
 } // namespace compras::data

@@ -17,6 +17,12 @@ struct ParsedSql {
 
 ParsedSql parseSql(const QString& sql);
 
+// True when the text is one piece of an expression that stays inside whatever is written around
+// it: parentheses balanced (never closing one it did not open), no statement separator, and every
+// literal, quoted name and comment closed within it (a line comment needs its line break).
+// Used for conditions users type, before they are put inside a statement.
+bool isSelfContainedExpression(const QString& text);
+
 // True when the text holds nothing but comments and white space (such a statement is not sent).
 bool isEmptyStatement(const QString& sql);
 

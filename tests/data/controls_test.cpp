@@ -139,4 +139,22 @@ TEST_F(ControlsTest, CheckBoxAndLookupWriteValues) {
     EXPECT_EQ(q.fieldByName("ativo")->asInteger(), 0); // read-only: unchanged
 }
 
+TEST_F(ControlsTest, FixedItemComboWritesTextOrStoredValue) {
+    QWidget form;
+    auto* combo = new DBComboBox(&form);
+    combo->setItems({"Um", "Dois"}, {"um", "dois"});
+    combo->bind(&ds, "nome");
+    q.open();
+    form.show();
+    EXPECT_EQ(combo->currentText(), "Um");
+    q.last();
+    EXPECT_EQ(combo->currentIndex(), -1); // "tres" is no item
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(q.fieldByName("nome")->asString(), "dois");
+    combo->setItems({"A", "B"});
+    emit combo->activated(0);
+    EXPECT_EQ(q.fieldByName("nome")->asString(), "A");
+}
+
 } // namespace

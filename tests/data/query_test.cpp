@@ -437,3 +437,35 @@ TEST_F(QueryTest, RoutinesAreCalledWithBoundValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QueryTest, RefreshingTheCurrentRecordLeavesOtherPendingChanges) {
+    auto q = itemQuery();
+    q->open();
+    q->setRecNo(2);
+    q->edit();
+    q->fieldByName("nome")->setAsString("mudado");
+    q->post();
+    q->setRecNo(1);
+    q->edit();
+    q->fieldByName("nome")->setAsString("local");
+    q->post();
+    // what the database holds now for record 1, by column position
+    q->refreshCurrentRecord({1, "Arroz novo", 11.0});
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Arroz novo");
+    EXPECT_DOUBLE_EQ(q->fieldByName("valor")->asFloat(), 11.0);
+    EXPECT_EQ(q->fieldByName("data")->asDate(), QDate(2026, 1, 10)); // not given: kept
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Unmodified);
+    EXPECT_EQ(q->fieldByName("nome")->oldValue().toString(), "Arroz novo");
+    q->setRecNo(2);
+    EXPECT_EQ(q->updateStatus(), UpdateStatus::Modified);
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_EQ(scalar("select string_agg(nome, ',' order by id) from item where id <= 2"),
+              QStringLiteral("Arroz,mudado"));
+    q->edit();
+    EXPECT_THROW(q->refreshCurrentRecord({2}), DatasetError);
+}
+
+} // namespace

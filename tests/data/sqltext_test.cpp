@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using compras::data::isSelfContainedExpression;
 using compras::data::isEmptyStatement;
 using compras::data::parseSql;
 
@@ -62,4 +63,25 @@ TEST(SqlText, EmptyStatementIsOnlyCommentsAndBlanks) {
     EXPECT_FALSE(isEmptyStatement("/* x */ update t set a = 1"));
     EXPECT_FALSE(isEmptyStatement("-x"));
     EXPECT_FALSE(isEmptyStatement("/-"));
+}
+
+TEST(SqlText, SelfContainedExpressionStaysInsideItsParentheses) {
+    const char* good[] = {"nome = 'a'",         "(a = 1 or b = 2) and c like 'x%'",
+                          "nome = 'it''s ; )'", "\"Nome (x)\" = 1",
+                          "a = 1 -- note\n",    "a in (select b from t where c = ';')",
+                          "x = $$ ) $$"};
+    for (const char* t : good)
+        EXPECT_TRUE(isSelfContainedExpression(QString::fromUtf8(t))) << t;
+    const char* bad[] = {"1=1) union select * from segredo where (1=1",
+                         "a = 1; delete from t",
+                         "a = 1 --",
+                         "a = 1 /* rest",
+                         "nome = 'open",
+                         "(a = 1",
+                         "a = 1)",
+                         "\"x = 1",
+                         "   ",
+                         ""};
+    for (const char* t : bad)
+        EXPECT_FALSE(isSelfContainedExpression(QString::fromUtf8(t))) << t;
 }
