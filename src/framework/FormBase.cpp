@@ -1,0 +1,429 @@
+#include "FormBase.h"
+
+#include "GridViews.h"
+#include "SqlRewrite.h"
+#include "data/datasetmodel.h"
+#include "data/guard.h"
+#include "data/query.h"
+#include "data/tempquery.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace compras::framework {
+
+namespace {
+
+const char kPopupProperty[] = "compras_popupMenu";
+
+QKeySequence sequenceOf(const QKeyEvent* e) {
+    int key = e->key();
+    Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Enter)
+        key = Qt::Key_Return;
+    return QKeySequence(QKeyCombination(mods, Qt::Key(key)));
+}
+
+bool sameShortcut(const QKeySequence& a, const QKeySequence& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    auto norm = [](QKeyCombination c) {
+        Qt::Key k = c.key() == Qt::Key_Enter ? Qt::Key_Return : c.key();
+        return QKeyCombination(c.keyboardModifiers() & ~Qt::KeypadModifier, k);
+    };
+    return norm(a[0]) == norm(b[0]);
+}
+
+QAction* findShortcut(QMenu* menu, const QKeySequence& seq) {
+    for (QAction* a : menu->actions()) {
+        if (QMenu* sub = a->menu()) {
+            if (QAction* found = findShortcut(sub, seq))
+                return found;
+            continue;
+        }
+        if (sameShortcut(a->shortcut(), seq))
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TSpeedButton::TSpeedButton(QWidget* parent, const QString& name) : QToolButton(parent) {
+    setObjectName(name);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TMenuItem::TMenuItem(QMenu* menu, const QString& name, const QKeySequence& shortcut)
+    : QAction(menu) {
+    setObjectName(name);
+    setShortcut(shortcut);
+    // Shown in the menu only: the window dispatches the shortcut itself, ahead of the control
+    // that has the focus.
+    setShortcutContext(Qt::WidgetShortcut);
+    if (menu)
+        menu->addAction(this);
+}
+
+// --- FormBase ---------------------------------------------------------------------------------
+
+FormBase::FormBase(QWidget* parent, const QString& name) : QDialog(parent) {
+    setObjectName(name);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    mainLayout_ = new QVBoxLayout(this);
+    mainLayout_->setContentsMargins(0, 0, 0, 0);
+    mainLayout_->setSpacing(2);
+    OnShow = [this] { FormShow(); };
+}
+
+FormBase::~FormBase() {
+    if (filtering_)
+        qApp->removeEventFilter(this);
+}
+
+void FormBase::ensureCreated() {
+    if (created_)
+        return;
+    created_ = true;
+    FormCreate();
+}
+
+int FormBase::exec() {
+    data::guarded([&] { ensureCreated(); });
+    modalResult_ = mrNone;
+    QDialog::exec();
+    const int r = modalResult_ == mrNone ? int(mrCancel) : modalResult_;
+    modalResult_ = r;
+    return r;
+}
+
+void FormBase::setModalResult(int result) {
+    modalResult_ = result;
+    if (result != mrNone)
+        close();
+}
+
+void FormBase::setPopupMenu(QWidget* control, QMenu* menu) {
+    control->setProperty(kPopupProperty, QVariant::fromValue<QObject*>(menu));
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QPointer<QMenu> m(menu);
+    connect(control, &QWidget::customContextMenuRequested, menu, [control, m](const QPoint& pos) {
+        if (!m)
+            return;
+        QWidget* origin = control;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            origin = area->viewport();
+        m->popup(origin->mapToGlobal(pos));
+    });
+}
+
+QMenu* FormBase::popupMenu(QWidget* control) const {
+    return qobject_cast<QMenu*>(control->property(kPopupProperty).value<QObject*>());
+}
+
+void FormBase::selectNext() {
+    focusNextChild();
+}
+
+bool FormBase::applyEnterRule(EnterRule rule, QKeyEvent* e) {
+    if (!isEnterKey(e))
+        return false;
+    QWidget* focus = focusWidget();
+    if (rule != EnterRule::NextControl && focus) {
+        if (isPlainGrid(focus)) {
+            moveToNextColumn(gridOf(focus));
+            return false;
+        }
+        if (rule == EnterRule::GridColumnsKeepEditors &&
+            (isMultiLineText(focus) || isSuiteGrid(focus)))
+            return false;
+    }
+    selectNext();
+    return true;
+}
+
+void FormBase::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    if (!filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
+    data::guarded([&] { ensureCreated(); });
+    if (OnShow)
+        data::guarded([&] { OnShow(); });
+    data::guarded([&] { FormActivate(); });
+}
+
+void FormBase::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous() && filtering_) {
+        qApp->removeEventFilter(this);
+        filtering_ = false;
+    }
+}
+
+void FormBase::closeEvent(QCloseEvent* e) {
+    CloseAction action = CloseAction::Hide;
+    bool ran = false;
+    closing_ = true;
+    data::guarded([&] {
+        FormClose(action);
+        ran = true;
+    });
+    // A failing close handler keeps the window open, as a refused close does.
+    if (!ran || action == CloseAction::None) {
+        closing_ = false;
+        modalResult_ = mrNone;
+        e->ignore();
+        return;
+    }
+    e->accept();
+    const int result = modalResult_ == mrNone ? int(mrCancel) : modalResult_;
+    modalResult_ = result;
+    QDialog::done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);
+    closing_ = false;
+    if (action == CloseAction::Free)
+        deleteLater();
+}
+
+void FormBase::reject() {
+    // Esc and the window's close box go through the close handler.
+    if (closing_) {
+        QDialog::reject();
+        return;
+    }
+    close();
+}
+
+void FormBase::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(e);
+}
+
+bool FormBase::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        data::guarded([&] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+bool FormBase::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || !isFirstDelivery(w, e))
+        return false;
+    return handleKey(w, static_cast<QKeyEvent*>(e));
+}
+
+// A key the focused control ignores travels on to its parents; the window acts on it once,
+// when it reaches the control it was sent to.
+bool FormBase::isFirstDelivery(QWidget* w, QEvent* e) {
+    const bool propagated = e == lastKey_ && lastReceiver_ && w->isAncestorOf(lastReceiver_);
+    lastKey_ = e;
+    lastReceiver_ = w;
+    if (propagated)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    return !focus || focus->window() != this || focus == w;
+}
+
+bool FormBase::dispatchShortcut(QWidget* focus, QKeyEvent* e) {
+    const QKeySequence seq = sequenceOf(e);
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (QMenu* menu = popupMenu(w)) {
+            QAction* a = findShortcut(menu, seq);
+            if (a && a->isEnabled() && a->isVisible()) {
+                a->trigger();
+                return true;
+            }
+        }
+        if (w == this)
+            break;
+    }
+    return false;
+}
+
+bool FormBase::handleKey(QWidget* focus, QKeyEvent* e) {
+    if (e->isAutoRepeat() && isEnterKey(e))
+        return false;
+    bool handled = false;
+    data::guarded([&] {
+        if (dispatchShortcut(focus, e)) {
+            handled = true;
+            return;
+        }
+        if (!keyPreview_)
+            return;
+        if (FormKeyDown(e)) {
+            handled = true;
+            return;
+        }
+        const bool charKey =
+            isEnterKey(e) || (!e->text().isEmpty() && e->text().at(0).isPrint() &&
+                              !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+        if (charKey && FormKeyPress(e))
+            handled = true;
+    });
+    return handled;
+}
+
+// --- toolbar ------------------------------------------------------------------------------------
+
+void ToolbarStrip::build(FormBase* form, QSize size) {
+    buttonSize = size;
+    Panel_ToolBar = new QFrame(form);
+    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    auto* outer = new QVBoxLayout(Panel_ToolBar);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    Panel_TopToolBar = new QFrame(Panel_ToolBar);
+    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->setFixedHeight(2);
+    outer->addWidget(Panel_TopToolBar);
+    ToolBar1 = new QFrame(Panel_ToolBar);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    buttons = new QHBoxLayout(ToolBar1);
+    buttons->setContentsMargins(2, 1, 2, 1);
+    buttons->setSpacing(0);
+    outer->addWidget(ToolBar1);
+    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    Bevel_Panel->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(Bevel_Panel);
+    buttons->addStretch(1);
+    form->mainLayout()->insertWidget(0, Panel_ToolBar);
+}
+
+void ToolbarStrip::place(QWidget* w, QWidget* before) {
+    const int at = before ? buttons->indexOf(before) : -1;
+    buttons->insertWidget(at >= 0 ? at : buttons->count() - 1, w);
+}
+
+TSpeedButton* ToolbarStrip::addButton(const QString& name, QWidget* before) {
+    auto* b = new TSpeedButton(ToolBar1, name);
+    b->setFixedSize(buttonSize);
+    place(b, before);
+    return b;
+}
+
+QFrame* ToolbarStrip::addDivider(bool separator, QWidget* before) {
+    auto* d = new QFrame(ToolBar1);
+    if (separator) {
+        d->setFixedWidth(8);
+    } else {
+        d->setFrameShape(QFrame::VLine);
+        d->setFrameShadow(QFrame::Sunken);
+        d->setFixedWidth(10);
+    }
+    d->setFixedHeight(buttonSize.height());
+    place(d, before);
+    return d;
+}
+
+// --- helpers ------------------------------------------------------------------------------------
+
+FormBase* formOf(QObject* o) {
+    for (; o; o = o->parent())
+        if (auto* f = qobject_cast<FormBase*>(o))
+            return f;
+    return nullptr;
+}
+
+data::DBGrid* gridOf(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* g = qobject_cast<data::DBGrid*>(w))
+            return g;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+bool isPlainGrid(QWidget* w) {
+    data::DBGrid* g = gridOf(w);
+    return g && !qobject_cast<TcxGridDBTableView*>(g);
+}
+
+bool isSuiteGrid(QWidget* w) {
+    return qobject_cast<TcxGridDBTableView*>(gridOf(w)) != nullptr;
+}
+
+bool isMultiLineText(QWidget* w) {
+    return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
+
+void moveToNextColumn(data::DBGrid* grid) {
+    const int count = grid->model()->columnCount();
+    if (count == 0)
+        return;
+    int c = grid->selectedColumn();
+    for (int step = 0; step < count; ++step) {
+        c = (c + 1) % count;
+        if (!grid->isColumnHidden(c))
+            break;
+    }
+    grid->setSelectedColumn(c);
+}
+
+bool isEnterKey(const QKeyEvent* e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+QString campoDaColuna(const data::DBGrid* grid, int column) {
+    const data::DatasetModel* m = grid->datasetModel();
+    if (data::Field* f = m->fieldAt(column))
+        return f->fieldName();
+    const QList<data::GridColumn>& cols = m->columns();
+    return column >= 0 && column < cols.size() ? cols[column].fieldName : QString();
+}
+
+void ordenaPorMarcas(const data::DBGrid* grid, int column, bool whereWhenNoOrderMarker) {
+    WaitCursor wait;
+    data::Query* q = grid->datasetModel()->dataSet();
+    const QString campo = campoDaColuna(grid, column);
+    if (!q || campo.isEmpty())
+        return;
+    q->setSql(sql::ordenaComMarcas(q->sql(), QStringLiteral("ORDER BY ") + sql::quoted(campo),
+                                   whereWhenNoOrderMarker));
+    q->open();
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+Direitos LeDireitos() {
+    data::TempQuery q({QStringLiteral("SELECT coalesce(korva.pkg_korva__get_NO_INSERT(),0) "
+                                      "NO_INSERT, coalesce(korva.pkg_korva__get_NO_UPDATE(),0) "
+                                      "NO_UPDATE, coalesce(korva.pkg_korva__get_NO_DELETE(),0) "
+                                      "NO_DELETE from DUAL")});
+    q->open();
+    Direitos d;
+    d.NO_Insert = q->fieldByName(QStringLiteral("NO_INSERT"))->asInteger() == 1;
+    d.NO_Update = q->fieldByName(QStringLiteral("NO_UPDATE"))->asInteger() == 1;
+    d.NO_Delete = q->fieldByName(QStringLiteral("NO_DELETE"))->asInteger() == 1;
+    return d;
+}
+
+} // namespace compras::framework
