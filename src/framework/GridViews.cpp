@@ -419,6 +419,7 @@ void TcxGridDBTableView::layoutChanged() {
         specs << g;
     }
     setColumns(specs);
+    horizontalHeader()->setSortIndicatorShown(false);
     for (TcxGridColumn* c : columns_) {
         if (c->SortOrder() == TcxSortOrder::soNone)
             continue;

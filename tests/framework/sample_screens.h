@@ -7,8 +7,11 @@
 #include "data/query.h"
 #include "data/updatesql.h"
 #include "framework/C_DetailGrid2.h"
+#include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid2.h"
+#include "framework/C_EntryGrid5.h"
 #include "module/routines.h"
+#include "module/uiservice.h"
 
 #include <QFormLayout>
 
@@ -126,6 +129,76 @@ public:
     data::DataSource* DS_Maintable;
     data::DBGrid* DBGrid1;
     TF_ExemploDetalhe* F_ExemploDetalhe = nullptr;
+};
+
+} // namespace sample
+
+namespace sample {
+
+class TF_ExemploCondicaoDetalhe : public compras::framework::TF_DetailGrid5 {
+public:
+    TF_ExemploCondicaoDetalhe(QWidget* parent, compras::data::DataSource* ds)
+        : TF_DetailGrid5(parent, QStringLiteral("F_ExemploCondicaoDetalhe")) {
+        auto* form = new QFormLayout;
+        mainLayout()->addLayout(form);
+        DBEdit1 = new compras::data::DBEdit(this);
+        DBEdit1->setObjectName("DBEdit1");
+        DBEdit1->bind(ds, "nome");
+        form->addRow("Nome", DBEdit1);
+        DBEdit1->setFocus(); // the designed active control
+        setWindowTitle("Detalhes");
+    }
+    void Novo() override {
+        TF_DetailGrid5::Novo();
+        MainTable->fieldByName("codigo")->setAsFloat(
+            compras::ProximoSequencial("korva_mat.sq_exemplo_produto"));
+    }
+    compras::data::DBEdit* DBEdit1;
+};
+
+// A list of the second family: its own main query with markers, a plain grid and a grid-suite
+// view over the same rows.
+class TF_ExemploCondicoes : public compras::framework::TF_EntryGrid5 {
+public:
+    explicit TF_ExemploCondicoes(QWidget* parent = nullptr)
+        : TF_EntryGrid5(parent, QStringLiteral("F_ExemploCondicoes")) {
+        MainTable->setSql({"select /* PRG #9002 */ codigo, nome, preco, cadastro, ativo",
+                           "  from korva_mat.exemplo_produto", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */", "order by codigo"});
+        UPD_MainTable->insertSql = {"insert into korva_mat.exemplo_produto (codigo, nome) "
+                                    "values (:codigo, :nome)"};
+        UPD_MainTable->modifySql = {"update korva_mat.exemplo_produto set nome = :nome "
+                                    "where codigo = :old_codigo"};
+        UPD_MainTable->deleteSql = {"delete from korva_mat.exemplo_produto where codigo = "
+                                    ":old_codigo"};
+        DBGrid1 = new compras::data::DBGrid(this);
+        DBGrid1->setObjectName("DBGrid1");
+        DBGrid1->setDataSource(DS_MainTable);
+        DBGrid1->setReadOnlyGrid(true);
+        mainLayout()->addWidget(DBGrid1);
+        cxGrid1DBTableView1 =
+            new compras::framework::TcxGridDBTableView(this, "cxGrid1DBTableView1");
+        cxGrid1DBTableView1->setDataSource(DS_MainTable);
+        cxGrid1DBTableView1->addColumn("cxGridColCodigo", "codigo", "Código", 60);
+        cxGrid1DBTableView1->addColumn("cxGridColNome", "nome", "Nome", 200);
+        mainLayout()->addWidget(cxGrid1DBTableView1);
+        connect(DBGrid1, &compras::data::DBGrid::titleClicked, this,
+                compras::data::guard([this](int c) { CliqueTitulo(DBGrid1, c); }));
+        cxGrid1DBTableView1->OnColumnHeaderClick = [this](auto* v, auto* c) {
+            CliqueTituloCxGrid(v, c);
+        };
+        setWindowTitle("Condições");
+    }
+    void FormCreate() override {
+        TF_EntryGrid5::FormCreate();
+        Grid = DBGrid1;
+        F_Detalhe = compras::framework::CriaForm<TF_ExemploCondicaoDetalhe>(this, DS_MainTable);
+    }
+    void B_NovoClick() override { F_Detalhe->NovoRegistro(MainTable); }
+    void B_ExcluiClick() override { F_Detalhe->ExcluiRegistro(MainTable, false, compras::ui::Yes); }
+    compras::data::DBGrid* DBGrid1;
+    compras::framework::TcxGridDBTableView* cxGrid1DBTableView1;
+    TF_ExemploCondicaoDetalhe* F_Detalhe = nullptr;
 };
 
 } // namespace sample
