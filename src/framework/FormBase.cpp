@@ -111,7 +111,14 @@ int FormBase::exec() {
 
 void FormBase::setModalResult(int result) {
     modalResult_ = result;
-    if (result != mrNone)
+    if (result == mrNone)
+        return;
+    // Closing while the window is still being shown would leave a modal run waiting forever:
+    // the close waits for the window's event loop.
+    if (showing_)
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    else
         close();
 }
 
@@ -163,9 +170,11 @@ void FormBase::showEvent(QShowEvent* e) {
         filtering_ = true;
     }
     data::guarded([&] { ensureCreated(); });
+    showing_ = true;
     if (OnShow)
         data::guarded([&] { OnShow(); });
     data::guarded([&] { FormActivate(); });
+    showing_ = false;
 }
 
 void FormBase::hideEvent(QHideEvent* e) {

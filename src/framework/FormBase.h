@@ -129,6 +129,7 @@ private:
     bool created_ = false;
     bool keyPreview_ = true;
     bool closing_ = false;
+    bool showing_ = false;
     bool filtering_ = false;
     int modalResult_ = mrNone;
     const QEvent* lastKey_ = nullptr;

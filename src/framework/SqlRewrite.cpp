@@ -102,7 +102,10 @@ QString ordenaPorTitulo(const QString& sql, const QString& campo) {
     }
     if (order >= 0)
         ordem = chopFinalBreak(sql.mid(order + 9));
+    // Trailing blanks of the base would pile up with every click.
     QString out = base;
+    while (!out.isEmpty() && out.back().isSpace())
+        out.chop(1);
     if (!condicao.trimmed().isEmpty())
         out += QStringLiteral(" where ") + condicao.trimmed();
     const QString q = quoted(campo);

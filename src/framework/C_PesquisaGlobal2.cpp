@@ -1,0 +1,84 @@
+#include "C_PesquisaGlobal2.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace compras::framework {
+
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+QStringList TF_PesquisaGlobal2::operadores() {
+    return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+            QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+}
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
+    : PesquisaBase(parent, QStringLiteral("F_PesquisaGlobal2")) {
+    B_Pesquisa = new TSpeedButton(Panel1, QStringLiteral("B_Pesquisa"));
+    montaPainelPalavra(B_Pesquisa, operadores());
+    DBGrid1 = new data::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DataSource1);
+    DBGrid1->setReadOnlyGrid(true);
+    QFont bold = DBGrid1->horizontalHeader()->font();
+    bold.setBold(true);
+    DBGrid1->horizontalHeader()->setFont(bold);
+    mainLayout()->addWidget(DBGrid1, 1);
+
+    setPopupMenu(DBGrid1, PopupMenu1);
+    setPopupMenu(this, PopupMenu1);
+    Pesquisar2 =
+        new TMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QKeySequence(Qt::Key_Return));
+    setPopupMenu(Panel1, PopupMenu2);
+    onClick(B_Pesquisa, this, [this] { B_PesquisaClick(); });
+    onTriggered(Pesquisar1, this, [this] { B_PesquisaClick(); });
+    onTriggered(Pesquisar2, this, [this] {
+        B_PesquisaClick();
+        DBGrid1->setFocus();
+    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            [this] { data::guarded([this] { B_OK->click(); }); });
+    connect(DBGrid1, &data::DBGrid::titleClicked, this,
+            data::guard([this](int c) { ordenaPorColuna(campoDaColuna(DBGrid1, c)); }));
+    TF_PesquisaGlobal2::retranslateUi();
+}
+
+void TF_PesquisaGlobal2::retranslateUi() {
+    PesquisaBase::retranslateUi();
+    Pesquisar1->setText(tr("&Pesquisar"));
+    Pesquisar2->setText(tr("&Localizar"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+}
+
+void TF_PesquisaGlobal2::B_PesquisaClick() {
+    pesquisaPorPalavra();
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& sql, int ResultField, pgStyle Style,
+                                  int DefaultOperator, int DefaultField) {
+    ensureCreated();
+    montaSql(sql, QString());
+    Query->open();
+    const bool palavra = Style == pgWordSearch;
+    B_Pesquisa->setVisible(palavra);
+    Panel1->setVisible(palavra);
+    Pesquisar1->setEnabled(palavra);
+    if (palavra) {
+        preencheColunas(DefaultField, DefaultOperator);
+        Word_Search->clear();
+        Word_Search->setFocus();
+    } else {
+        DBGrid1->setFocus();
+    }
+    QVariant resultado;
+    if (exec() == mrOk)
+        resultado = valoresDaLinha(Query).value(ResultField - 1);
+    Query->close();
+    return resultado;
+}
+
+} // namespace compras::framework
