@@ -433,6 +433,10 @@ void TcxGridDBTableView::layoutChanged() {
         footer_->update();
 }
 
+QWidget* TcxGridDBTableView::footer() const {
+    return footer_;
+}
+
 data::Query* TcxGridDBTableView::dataSet() const {
     return datasetModel()->dataSet();
 }

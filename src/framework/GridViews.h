@@ -206,7 +206,8 @@ public:
 
     // Internal: rebuilds the grid's columns from the column objects.
     void layoutChanged();
-    GridFooter* footer() const { return footer_; }
+    // The footer strip (a child of the view under its rows).
+    QWidget* footer() const;
 
 protected:
     void updateGeometries() override;

@@ -1,0 +1,228 @@
+// The grid-suite views over the data grid: footer summaries, content styles and custom drawing
+// per cell, hit testing, hints, cloned columns and the banded variant.
+
+#include "data/query.h"
+#include "framework/GridViews.h"
+#include "framework_support.h"
+#include "support/screenshot.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace compras::framework;
+using compras::data::DataSource;
+using compras::data::Query;
+
+namespace {
+
+class GridViewTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        q.setSql(
+            {"select codigo, nome, preco, ativo from korva_mat.exemplo_produto order by codigo"});
+        q.setCachedUpdates(true);
+        ds.setDataSet(&q);
+        janela.resize(520, 260);
+        new QVBoxLayout(&janela);
+    }
+    template <class View> View* cria() {
+        auto* v = new View(&janela, "cxGridTV");
+        janela.layout()->addWidget(v);
+        v->setDataSource(&ds);
+        v->BeginUpdate();
+        v->addColumn("colCodigo", "codigo", "Código", 60);
+        v->addColumn("colNome", "nome", "Nome", 180);
+        v->addColumn("colPreco", "preco", "Preço", 80)->setDisplayFormat(",0.00");
+        v->addColumn("colAtivo", "ativo", "Ativo", 50)->setCheckBox(1, 0);
+        v->EndUpdate();
+        q.open();
+        janela.show();
+        QApplication::processEvents();
+        return v;
+    }
+    Query q{nullptr, "Q_Produto"};
+    DataSource ds{nullptr, "DS_Produto"};
+    QWidget janela;
+};
+
+TEST_F(GridViewTest, FooterSummariesFollowTheData) {
+    auto* v = cria<TcxGridDBTableView>();
+    v->Columns(1)->setFooterSummary(TcxSummaryKind::skCount, "Total: ,0");
+    v->Columns(2)->setFooterSummary(TcxSummaryKind::skSum, ",0.00");
+    v->setFooterVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(v->FooterSummaryText(v->Columns(1)), "Total: 5");
+    EXPECT_EQ(v->FooterSummaryText(v->Columns(2)), "42,75");
+    q.locate("codigo", 4);
+    q.edit();
+    q.fieldByName("preco")->setAsFloat(1018.90);
+    q.post();
+    EXPECT_EQ(v->FooterSummaryText(v->Columns(2)), "1.042,75");
+    v->Columns(2)->setFooterSummary(TcxSummaryKind::skMax);
+    EXPECT_EQ(v->FooterSummaryValue(v->Columns(2)).toDouble(), 1018.90);
+    // The footer sits under the rows, over the whole width, and hides no row.
+    EXPECT_TRUE(v->footer()->isVisible());
+    EXPECT_EQ(v->footer()->geometry().top(), v->viewport()->geometry().bottom() + 1);
+    EXPECT_EQ(v->GetHitTest(v->footer()->geometry().center()).kind, TcxGridHitTest::htFooter);
+    screenshot(&janela, "grid_view_footer");
+}
+
+TEST_F(GridViewTest, StylesByParityAndPerCellColours) {
+    auto* v = cria<TcxGridDBTableView>();
+    TcxStyle claro(&janela, "AzulClaro", QColor(215, 255, 255));
+    TcxStyle vencedor(&janela, "AzulVencedor", QColor(0, 255, 255), Qt::blue);
+    vencedor.setBold(true);
+    v->ContentStyle = &claro;
+    v->OnGetContentStyle = [&](TcxGridDBTableView* view, int row, TcxGridColumn* c) -> TcxStyle* {
+        const bool barato = view->rowValue(row, "preco").toDouble() < 5;
+        return barato && c == view->Columns(2) ? &vencedor : nullptr;
+    };
+    v->Columns(0)->OnCustomDrawCell = [](TcxGridDBTableView* view, TcxCustomDrawCell& cell) {
+        if (view->rowValue(cell.row, "ativo").toInt() == 0)
+            cell.textColor = Qt::red;
+    };
+    const TcxCustomDrawCell sal = v->cellLook(4, v->Columns(2));
+    EXPECT_EQ(sal.background, QColor(0, 255, 255));
+    EXPECT_EQ(sal.textColor, QColor(Qt::blue));
+    EXPECT_TRUE(sal.font.bold());
+    const TcxCustomDrawCell arroz = v->cellLook(0, v->Columns(2));
+    EXPECT_EQ(arroz.background, QColor(215, 255, 255));
+    EXPECT_FALSE(arroz.font.bold());
+    EXPECT_EQ(v->cellLook(3, v->Columns(0)).textColor, QColor(Qt::red));
+    // What the grid paints comes from there.
+    const QModelIndex idx = v->model()->index(4, 2);
+    EXPECT_EQ(idx.data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 255));
+    EXPECT_TRUE(idx.data(Qt::FontRole).value<QFont>().bold());
+    screenshot(&janela, "grid_view_styles");
+}
+
+TEST_F(GridViewTest, HitTestingHintsAndFocus) {
+    auto* v = cria<TcxGridDBTableView>();
+    const QRect cell = v->visualRect(v->model()->index(1, 1));
+    const QPoint noView = v->viewport()->mapTo(v, cell.center());
+    TcxGridHitTest hit = v->GetHitTest(noView);
+    EXPECT_EQ(hit.kind, TcxGridHitTest::htCell);
+    EXPECT_EQ(hit.row, 1);
+    EXPECT_EQ(hit.column, v->Columns(1));
+    hit = v->GetHitTest(v->horizontalHeader()->geometry().center());
+    EXPECT_EQ(hit.kind, TcxGridHitTest::htColumnHeader);
+    ASSERT_NE(hit.column, nullptr);
+    EXPECT_EQ(v->GetHitTest(QPoint(v->width() - 3, v->height() - 3)).kind, TcxGridHitTest::htNone);
+
+    QStringList pedidos;
+    v->OnGetCellHint = [&](TcxGridDBTableView* view, int row, TcxGridColumn* c) {
+        pedidos << c->objectName();
+        return "Código: " + view->rowValue(row, "codigo").toString();
+    };
+    QHelpEvent dica(QEvent::ToolTip, cell.center(), v->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(v->viewport(), &dica);
+    EXPECT_EQ(pedidos, QStringList{"colNome"});
+    EXPECT_EQ(QToolTip::text(), "Código: 2");
+
+    v->setFocusedColumn(v->Columns(2));
+    EXPECT_EQ(v->FocusedColumn(), v->Columns(2));
+    q.setRecNo(3);
+    EXPECT_EQ(v->FocusedRecordIndex(), 2);
+    EXPECT_EQ(v->currentIndex().row(), 2);
+}
+
+TEST_F(GridViewTest, ColumnsClonedAtRunTimeAndHeaderClicks) {
+    auto* v = cria<TcxGridDBTableView>();
+    TcxGridColumn* modelo = v->Columns(2);
+    modelo->setAlignment(Qt::AlignRight);
+    modelo->Sorting = false;
+    TcxGridColumn* copia = v->CreateColumn("colPreco_2");
+    copia->Assign(modelo);
+    copia->setFieldName("preco");
+    EXPECT_EQ(copia->Caption(), "Preço");
+    EXPECT_EQ(copia->Width(), 80);
+    EXPECT_FALSE(copia->Sorting);
+    EXPECT_EQ(copia->Index(), 4);
+    EXPECT_EQ(v->model()->index(0, 4).data().toString(), "10,50");
+    EXPECT_EQ(v->columnByName("colPreco_2"), copia);
+    EXPECT_EQ(v->GetColumnByFieldName("NOME"), v->Columns(1));
+
+    TcxGridColumn* clicada = nullptr;
+    v->OnColumnHeaderClick = [&](TcxGridDBTableView*, TcxGridColumn* c) { clicada = c; };
+    emit v->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(clicada, v->Columns(1));
+    v->Columns(1)->setSortOrder(TcxSortOrder::soDescending);
+    EXPECT_TRUE(v->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(v->horizontalHeader()->sortIndicatorSection(), 1);
+    v->removeColumn(copia);
+    EXPECT_EQ(v->ColumnCount(), 4);
+}
+
+TEST_F(GridViewTest, EditorsOfTheColumnKinds) {
+    auto* v = cria<TcxGridDBTableView>();
+    TcxGridColumn* tipo = v->addColumn("colTipo", "nome", "Tipo", 40);
+    tipo->setComboBox({"%", "$"});
+    TcxGridColumn* busca = v->addColumn("colBusca", "codigo", "...", 40);
+    busca->setButtonEdit();
+    int botoes = 0;
+    busca->OnButtonClick = [&](TcxGridColumn*) { ++botoes; };
+    QStringList teclas;
+    v->OnEditKeyDown = [&](TcxGridDBTableView*, TcxGridColumn* c, QKeyEvent* e) {
+        teclas << c->objectName() + ":" + QString::number(e->key());
+        return e->key() == Qt::Key_Return;
+    };
+    v->setCurrentIndex(v->model()->index(0, tipo->Index()));
+    v->edit(v->currentIndex());
+    auto* combo = v->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    tecla(combo, Qt::Key_Return);
+    EXPECT_EQ(teclas, QStringList{"colTipo:" + QString::number(Qt::Key_Return)});
+    combo->setCurrentIndex(1);
+    v->setCurrentIndex(v->model()->index(0, busca->Index())); // commits the combo
+    EXPECT_EQ(q.fieldByName("nome")->asString(), "$");
+    v->edit(v->currentIndex());
+    auto* edit = v->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    auto* reticencias = edit->findChild<QAction*>("Ellipsis");
+    ASSERT_NE(reticencias, nullptr);
+    reticencias->trigger();
+    EXPECT_EQ(botoes, 1);
+    // The check column stores its values.
+    const QModelIndex ativo = v->model()->index(1, 3);
+    EXPECT_EQ(ativo.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    v->model()->setData(ativo, Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(q.fieldByName("ativo")->asInteger(), 0);
+}
+
+TEST_F(GridViewTest, BandedViewDrawsBandsOverItsColumns) {
+    auto* v = cria<TcxGridDBBandedTableView>();
+    v->addBand("Produto");
+    v->addBand("Valores");
+    v->Columns(2)->setBandIndex(1);
+    v->Columns(3)->setBandIndex(1);
+    v->Columns(2)->setFooterSummary(TcxSummaryKind::skSum, ",0.00");
+    v->setFooterVisible(true);
+    QApplication::processEvents();
+    const QRect produto = v->bandRect(0);
+    const QRect valores = v->bandRect(1);
+    EXPECT_EQ(produto.width(), v->columnWidth(0) + v->columnWidth(1));
+    EXPECT_EQ(valores.left(), produto.right() + 1);
+    const QPoint topo = v->horizontalHeader()->mapTo(v, QPoint(valores.center().x(), 3));
+    const TcxGridHitTest hit = v->GetHitTest(topo);
+    EXPECT_EQ(hit.kind, TcxGridHitTest::htBandHeader);
+    EXPECT_EQ(hit.band, 1);
+    const QPoint baixo = v->horizontalHeader()->mapTo(
+        v, QPoint(produto.center().x(), v->horizontalHeader()->height() - 3));
+    EXPECT_EQ(v->GetHitTest(baixo).kind, TcxGridHitTest::htColumnHeader);
+    v->Columns(2)->setVisible(false);
+    v->Columns(3)->setVisible(false);
+    EXPECT_TRUE(v->bandRect(1).isEmpty());
+    v->Columns(2)->setVisible(true);
+    screenshot(&janela, "grid_view_banded");
+}
+
+} // namespace
