@@ -51,11 +51,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     DBGridCriterios->setObjectName(QStringLiteral("DBGridCriterios"));
     DBGridCriterios->setDataSource(DS_Criterio);
     DBGridCriterios->setReadOnlyGrid(true);
-    DBGridCriterios->setColumns({{QStringLiteral("conector"), QStringLiteral(" "), 30},
-                                 {QStringLiteral("campo"), QString(), 170},
-                                 {QStringLiteral("operador"), QString(), 110},
-                                 {QStringLiteral("valor1"), QString(), 130},
-                                 {QStringLiteral("valor2"), QString(), 130}});
     box->addWidget(DBGridCriterios);
     // The current row is edited here (the other rows show in the grid above).
     auto* linha = new QGridLayout;
@@ -143,6 +138,11 @@ void TF_FiltroGlobal2::retranslateUi() {
     lblCampo_->setText(tr("Campo"));
     lblOperador_->setText(tr("Operador"));
     lblValor_->setText(tr("Valor"));
+    DBGridCriterios->setColumns({{QStringLiteral("conector"), QStringLiteral(" "), 30},
+                                 {QStringLiteral("campo"), tr("Campo"), 170},
+                                 {QStringLiteral("operador"), tr("Operador"), 110},
+                                 {QStringLiteral("valor1"), tr("Valor"), 130},
+                                 {QStringLiteral("valor2"), tr("Valor"), 130}});
 }
 
 void TF_FiltroGlobal2::atualizaEdicao() {

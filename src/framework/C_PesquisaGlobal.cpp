@@ -17,6 +17,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : PesquisaBase(parent, QStringLiteral("F_PesquisaGlobal")) {
+    Word_Search->setText(QStringLiteral("%"));
     auto* row = new QHBoxLayout(Panel1);
     row->setContentsMargins(4, 4, 4, 4);
     B_Pesquisa = new TSpeedButton(Panel1, QStringLiteral("B_Pesquisa"));

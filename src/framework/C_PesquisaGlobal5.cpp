@@ -96,6 +96,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int ResultField, const QSt
     B_Localiza->setVisible(palavra_);
     Panel1->setVisible(palavra_);
     Pesquisar1->setEnabled(palavra_);
+    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
     if (palavra_) {
         preencheColunas(DefaultField, DefaultOperator);
         const int rowid = ComboBox1->findText(QStringLiteral("ROWID"), Qt::MatchFixedString);

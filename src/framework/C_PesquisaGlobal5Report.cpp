@@ -150,7 +150,7 @@ void TF_PesquisaGlobal5Report::ligaColunas() {
     // With multiple selection the statement's first column is SEL (the check column).
     grdColunSelecionado->setVisible(multi);
     grdColunSelecionado->setFieldName(multi && n > 0 ? Query->field(0)->fieldName() : QString());
-    grdColunSelecionado->setCaption(QString());
+    grdColunSelecionado->setCaption(QStringLiteral(" "));
     for (int g = 2; g <= 10; ++g) {
         const int k = multi ? g - 1 : g - 2;
         TcxGridColumn* c = cxGrid1DBTableView1Column[g];
@@ -193,6 +193,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         MontaConsulta();
         Panel1->show();
         B_Localiza->show();
+        B_Localiza->setEnabled(!Word_Search->text().isEmpty());
         preencheColunas(p.DefaultField.toInt(), p.DefaultOperator.toInt());
         ligaColunas();
         for (int i = ComboBox1->count() - 1; i >= 0; --i) {

@@ -35,7 +35,6 @@ PesquisaBase::PesquisaBase(QWidget* parent, const QString& name) : FormBase(pare
     mainLayout()->addWidget(Panel1);
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setText(QStringLiteral("%"));
 
     Query = new data::Query(this, QStringLiteral("Query"));
     Query->setDatabaseName(QStringLiteral("Data_Base"));

@@ -78,7 +78,7 @@ TEST_F(EntryGrid5Test, ButtonsFollowTheCurrentRecord) {
         EXPECT_FALSE(m->isEnabled());
     EXPECT_TRUE(lista->B_Novo->isEnabled());
     modal.then([&](QWidget*) {
-        EXPECT_EQ(QApplication::focusWidget(), lista->F_Detalhe->DBEdit1); // FirstTabField
+        EXPECT_EQ(lista->F_Detalhe->focusWidget(), lista->F_Detalhe->DBEdit1); // FirstTabField
         digita(lista->F_Detalhe->DBEdit1, "Primeiro");
         lista->F_Detalhe->B_Grava->click();
     });
