@@ -3,6 +3,7 @@
 
 #include "query.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace compras::data {
@@ -12,6 +13,11 @@ public:
     explicit TempQuery(const QString& databaseName = QStringLiteral("Data_Base"));
     explicit TempQuery(const QStringList& sql,
                        const QString& databaseName = QStringLiteral("Data_Base"));
+    // Without it, TempQuery q({line}) with a single line would pick the database-name
+    // constructor and run no statement.
+    TempQuery(std::initializer_list<QString> sql,
+              const QString& databaseName = QStringLiteral("Data_Base"))
+        : TempQuery(QStringList(sql), databaseName) {}
     Query* operator->() const { return q_.get(); }
     Query& operator*() const { return *q_; }
     Query* get() const { return q_.get(); }
