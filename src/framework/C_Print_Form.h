@@ -31,6 +31,8 @@ public:
     QAction* Sair1;
     // The printer the print dialog sets up (PrintDialog1 shows it).
     QPrinter* Printer;
+    // Where the derived window puts its controls (below the tool bar).
+    QWidget* Body;
 
     // The derived window's own handlers of the two buttons, run by the protected ones.
     std::function<void()> EventoVisualizaFilho;
@@ -56,8 +58,6 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
-    // Where the derived window puts its controls (below the tool bar).
-    QWidget* Body;
 
 private:
     void runProtected(const std::function<void()>& handler);
