@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace compras;
@@ -225,6 +226,24 @@ TEST(ReportDevices, ScreenDeviceOpensThePreview) {
     poll.start();
     report->print();
     EXPECT_TRUE(shown);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PreviewLanguage, TextsFollowTheLanguage) {
+    TF_Preview preview;
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/i18n/framework-print_en.qm"));
+    QApplication::installTranslator(&english);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.windowTitle(), "Preview");
+    EXPECT_EQ(preview.AdrockComboBox1->itemText(0), "Page Width");
+    EXPECT_EQ(preview.SpeedButton5->toolTip(), "Next page");
+    QApplication::removeTranslator(&english);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.windowTitle(), "Visualização");
 }
 
 } // namespace
