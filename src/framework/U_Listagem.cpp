@@ -36,4 +36,11 @@ QStringList TF_Listagem::CriaRelatorio(data::DBGrid* grid) {
         dataSet, columns);
 }
 
+void TF_Listagem::Mostra(data::DBGrid* grid, const QString& titulo, QWidget* parent) {
+    TF_Listagem listing;
+    listing.CriaRelatorio(grid);
+    listing.QRLabel1->text = titulo;
+    listing.Preview(parent);
+}
+
 } // namespace compras

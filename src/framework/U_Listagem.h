@@ -22,6 +22,9 @@ public:
     // columns left out because they fit on no page.
     QStringList CriaRelatorio(data::DBGrid* grid);
 
+    // A list screen's standard listing: built from the grid, titled, previewed and freed.
+    static void Mostra(data::DBGrid* grid, const QString& titulo, QWidget* parent = nullptr);
+
     report::Band* ColumnHeaderBand1;
     report::Band* DetailBand1;
 };

@@ -41,4 +41,12 @@ QStringList TF_Listagem5::CriaRelatorio(data::DBGrid* grid, report::GridKind kin
         dataSet, columns);
 }
 
+void TF_Listagem5::Mostra(data::DBGrid* grid, report::GridKind kind, const QString& titulo,
+                          QWidget* parent) {
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(grid, kind);
+    listing.QRLabel1->text = titulo;
+    listing.Preview(parent);
+}
+
 } // namespace compras

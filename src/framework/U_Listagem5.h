@@ -24,6 +24,10 @@ public:
     // without dataset gives an empty listing. Returns the fields of the columns left out.
     QStringList CriaRelatorio(data::DBGrid* grid, report::GridKind kind = report::GridKind::Plain);
 
+    // A list screen's standard listing: built from the grid, titled, previewed and freed.
+    static void Mostra(data::DBGrid* grid, report::GridKind kind, const QString& titulo,
+                       QWidget* parent = nullptr);
+
     report::Band* ColumnHeaderBand1;
     report::Band* DetailBand1;
 };

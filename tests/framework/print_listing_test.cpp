@@ -6,14 +6,21 @@
 #include "data/query.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
+#include "framework/report/devices.h"
 #include "framework/report/document.h"
 #include "framework/report/render.h"
 #include "framework/report/spreadsheet.h"
+#include "framework/report/viewer.h"
 #include "module/routines.h"
 #include "print_support.h"
+#include "support/screenshot.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace compras;
@@ -183,6 +190,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AlignCase>& i) { return std::string(i.param.name); });
 
 // --- devices ----------------------------------------------------------------------------------
+
+TEST_F(ListingTest, AListScreensListingIsPreviewedAndPrintedFromThePreview) {
+    narrowColumns();
+    QTemporaryDir dir;
+    const QString out = dir.filePath("listagem_impressa.pdf");
+    report::setPrintDialogHandler([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return true;
+    });
+    int pages = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<TF_Preview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->Executed)
+            return;
+        poll.stop();
+        pages = preview->ppViewer1->pageCount();
+        testing_support::screenshot(preview, "listing_preview");
+        preview->B_Imprime->click();
+        preview->B_Sair->click();
+    });
+    poll.start();
+    TF_Listagem5::Mostra(&grid, GridKind::Plain, "Listagem Itens");
+    report::setPrintDialogHandler(nullptr);
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(print_testing::pdfPages(out), pages);
+    const QString text = print_testing::pdfText(out);
+    EXPECT_TRUE(text.contains("Listagem Itens"));
+    EXPECT_TRUE(text.contains("Item 120"));
+    EXPECT_TRUE(text.contains("120.060,00"));
+}
 
 TEST_F(ListingTest, PdfFileHoldsTheListingsText) {
     narrowColumns();
