@@ -115,6 +115,8 @@ QWidget* TF_Preview::buildPaging() {
     NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
     NumEdit1->setAlignment(Qt::AlignRight);
     NumEdit1->setFixedWidth(60);
+    // Kept at their natural size: the tool bar would otherwise stretch the paging panel.
+    pnlPaginacao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(pnlPaginacao);
     row->setContentsMargins(4, 0, 4, 2);
     row->addWidget(SpeedButton3);
@@ -130,6 +132,7 @@ QWidget* TF_Preview::buildZoom() {
     pnlZoom->setObjectName(QStringLiteral("pnlZoom"));
     AdrockComboBox1 = new QComboBox(this);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    pnlZoom->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     for (int i = 0; i < FirstPercentage + int(std::size(kPercentages)); ++i)
         AdrockComboBox1->addItem(QString());
     auto* row = new QHBoxLayout(pnlZoom);

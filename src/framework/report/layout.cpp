@@ -307,7 +307,10 @@ std::vector<Prepared> Layout::prepare(Band* b, double* height) const {
         if (e->kind() == ElementKind::Memo) {
             const auto* m = static_cast<Memo*>(e);
             p.lineHeight = lineHeight(e->font);
-            p.lines = wrapText(m->currentText(), e->font, p.rect.width());
+            const double room = p.rect.width() > 4 * kTextPadding
+                                    ? p.rect.width() - 2 * kTextPadding
+                                    : p.rect.width();
+            p.lines = wrapText(m->currentText(), e->font, room);
             if (m->stretch) {
                 p.rect.setHeight(std::max(p.rect.height(), p.lines.size() * p.lineHeight));
                 h = std::max(h, p.rect.bottom());

@@ -7,6 +7,9 @@
 
 namespace compras::report {
 
+// Room kept inside a text element on each side (columns of a listing touch each other).
+inline constexpr double kTextPadding = 1.5;
+
 double lineHeight(const QFont& font);
 double textWidth(const QFont& font, const QString& text);
 // The lines a text wraps into at that width (words kept whole where they fit; explicit line

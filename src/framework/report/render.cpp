@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include "measure.h"
 #include "module/routines.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,10 @@ QFont deviceFont(const QFont& f, double deviceDpi) {
     return out;
 }
 
+QRectF inset(const QRectF& r) {
+    return r.width() > 4 * kTextPadding ? r.adjusted(kTextPadding, 0, -kTextPadding, 0) : r;
+}
+
 int textFlags(Qt::Alignment a) {
     return int(a) | Qt::TextSingleLine;
 }
@@ -35,7 +40,7 @@ void paintText(QPainter& p, const Item& it, double dpi) {
     p.setPen(it.color);
     p.save();
     p.setClipRect(it.rect);
-    p.drawText(it.rect, textFlags(it.alignment), it.text);
+    p.drawText(inset(it.rect), textFlags(it.alignment), it.text);
     p.restore();
 }
 
@@ -46,8 +51,8 @@ void paintMemo(QPainter& p, const Item& it, double dpi) {
     p.setPen(it.color);
     const Qt::Alignment horizontal = it.alignment & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < it.lines.size(); ++i) {
-        const QRectF line(it.rect.left(), it.rect.top() + i * it.lineHeight, it.rect.width(),
-                          it.lineHeight);
+        const QRectF line = inset(QRectF(it.rect.left(), it.rect.top() + i * it.lineHeight,
+                                         it.rect.width(), it.lineHeight));
         p.drawText(line, textFlags(horizontal | Qt::AlignVCenter), it.lines[i]);
     }
 }
