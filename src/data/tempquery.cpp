@@ -2,14 +2,18 @@
 
 namespace compras::data {
 
-TempQuery::TempQuery(const QString& databaseName)
-    : q_(std::make_unique<Query>(nullptr, QStringLiteral("TempQuery"))) {
-    q_->setDatabaseName(databaseName);
+TempQuery::TempQuery() : q_(std::make_unique<Query>(nullptr, QStringLiteral("TempQuery"))) {
+    q_->setDatabaseName(QStringLiteral("Data_Base"));
 }
 
-TempQuery::TempQuery(const QStringList& sql, const QString& databaseName)
-    : TempQuery(databaseName) {
+TempQuery::TempQuery(const QStringList& sql) : TempQuery() {
     q_->setSql(sql);
+}
+
+TempQuery TempQuery::on(const QString& databaseName) {
+    TempQuery t;
+    t->setDatabaseName(databaseName);
+    return t;
 }
 
 } // namespace compras::data

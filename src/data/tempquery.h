@@ -3,21 +3,17 @@
 
 #include "query.h"
 
-#include <initializer_list>
 #include <memory>
 
 namespace compras::data {
 
 class TempQuery {
 public:
-    explicit TempQuery(const QString& databaseName = QStringLiteral("Data_Base"));
-    explicit TempQuery(const QStringList& sql,
-                       const QString& databaseName = QStringLiteral("Data_Base"));
-    // Without it, TempQuery q({line}) with a single line would pick the database-name
-    // constructor and run no statement.
-    TempQuery(std::initializer_list<QString> sql,
-              const QString& databaseName = QStringLiteral("Data_Base"))
-        : TempQuery(QStringList(sql), databaseName) {}
+    TempQuery();
+    // The statement's lines.
+    explicit TempQuery(const QStringList& sql);
+    // A query on another database than "Data_Base".
+    static TempQuery on(const QString& databaseName);
     Query* operator->() const { return q_.get(); }
     Query& operator*() const { return *q_; }
     Query* get() const { return q_.get(); }

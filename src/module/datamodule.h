@@ -1,7 +1,9 @@
 #pragma once
-// The module's shared data module: the one database connection every query names ("Data_Base").
+// The module's shared data module: the one database connection every query names
+// ("Data_Base"), the language dispatcher and the grid localizer.
 
 #include "data/database.h"
+#include "language.h"
 
 #include <QObject>
 
@@ -14,9 +16,29 @@ public:
     ~TDataModule_Library() override;
 
     data::Database* Database1;
+    TsiLangDispatcher* siLangDispatcher_Main;
+    GridLocalizer cxLocalizer;
+
+    // Changes the session's current company.
+    void SetEmpresa(double empresa);
+
+    // Runs only when Database1 opens a session of its own (no host handle).
+    void Database1AfterConnect(data::Database& db);
+
+    // The directory whose "traducaodevexpress.ini" is read (the host executable's by default).
+    static QString hostDirectory();
+
+private:
+    void DataModuleCreate();
 };
 
 // The instance created when the module loads; null before and after.
 extern TDataModule_Library* DataModule_Library;
+
+// The design-time connection parameters of Database1 (replaced by DBSync in hosted use).
+QStringList parametrosPadraoConexao();
+
+// A connection parameter read as a number, `fallback` when missing or not numeric.
+double parametroNumerico(const data::Database& db, const QString& nome, double fallback);
 
 } // namespace compras

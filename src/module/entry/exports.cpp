@@ -1,35 +1,32 @@
 // The three entry points the host calls: DBSync once with its session handle,
 // Ex_F_CotacaoCompra as often as the user opens the purchase screen, LibExit before unloading.
+// Nothing may escape into the host: failures become the module's error reports.
 
-#include "module/datamodule.h"
-
-#include <QApplication>
+#include "ModuleEntry.h"
+#include "data/guard.h"
 
 #define COMPRAS_EXPORT extern "C" __attribute__((visibility("default")))
 
-using compras::DataModule_Library;
-
 namespace {
 
-void ensureLoaded() {
-    if (!DataModule_Library)
-        DataModule_Library = new compras::TDataModule_Library();
+__attribute__((constructor)) void libraryLoaded() {
+    compras::data::guarded([] { compras::InicializaModulo(); });
+}
+
+__attribute__((destructor)) void libraryUnloaded() {
+    compras::FinalizaModulo();
 }
 
 } // namespace
 
 COMPRAS_EXPORT void DBSync(void* /*unused*/, void* handle, void* /*unused*/) {
-    ensureLoaded();
-    DataModule_Library->Database1->close();
-    DataModule_Library->Database1->attach(static_cast<PGconn*>(handle));
+    compras::data::guarded([&] { compras::DBSync(static_cast<PGconn*>(handle)); });
 }
 
-COMPRAS_EXPORT void Ex_F_CotacaoCompra(void* /*unused*/, bool /*modal*/) {
-    // The purchase-process list is not part of the module yet.
+COMPRAS_EXPORT void Ex_F_CotacaoCompra(void* /*unused*/, bool modal) {
+    compras::data::guarded([&] { compras::Ex_F_CotacaoCompra(modal); });
 }
 
 COMPRAS_EXPORT void LibExit() {
-    compras::TDataModule_Library* dm = DataModule_Library;
-    DataModule_Library = nullptr;
-    delete dm;
+    compras::data::guarded([] { compras::LibExit(); });
 }

@@ -1,0 +1,125 @@
+#include "ModuleEntry.h"
+
+#include "data/guard.h"
+#include "data/tempquery.h"
+#include "module/datamodule.h"
+#include "module/routines.h"
+#include "module/uiservice.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace compras {
+
+namespace {
+
+QApplication* g_ownApplication = nullptr;
+QPointer<QObject> g_owner;
+std::function<QDateTime()> g_relogioLocal = [] { return QDateTime::currentDateTime(); };
+
+void ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    // A host that is not a Qt program: the module brings its own application object.
+    static int argc = 1;
+    static char name[] = "compras";
+    static char* argv[] = {name, nullptr};
+    g_ownApplication = new QApplication(argc, argv);
+}
+
+} // namespace
+
+QObject* ModuleOwner() {
+    if (!g_owner) {
+        g_owner = new QObject();
+        g_owner->setObjectName(QStringLiteral("ModuleApplication"));
+    }
+    return g_owner;
+}
+
+void InicializaModulo() {
+    ensureApplication();
+    QObject* owner = ModuleOwner();
+    if (!DataModule_Library)
+        DataModule_Library = new TDataModule_Library(owner);
+}
+
+void FinalizaModulo() {
+    delete g_owner.data();
+    g_owner = nullptr;
+    DataModule_Library = nullptr;
+    if (g_ownApplication) {
+        delete g_ownApplication;
+        g_ownApplication = nullptr;
+    }
+}
+
+QString LeParametrosSessao() {
+    data::TempQuery q({QStringLiteral(
+        "select * from korva.korva_session where name like '*BDE*%' order by n_value")});
+    q->open();
+    QStringList linhas;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString nome =
+            q->fieldByName(QStringLiteral("NAME"))->asString().remove(QStringLiteral("*BDE*"));
+        linhas << nome + QLatin1Char('=') + q->fieldByName(QStringLiteral("C_VALUE"))->asString();
+    }
+    q->close();
+    q->setSql({QStringLiteral("delete from korva.korva_session where name like '*BDE*%'")});
+    q->execSql();
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void DBSync(PGconn* handle) {
+    InicializaModulo();
+    data::Database* db = DataModule_Library->Database1;
+    db->close();
+    db->attach(handle);
+    const QString parametros = LeParametrosSessao();
+    db->detach();
+    db->params() = parametros.isEmpty() ? QStringList() : parametros.split(QLatin1Char('\n'));
+    db->attach(handle);
+    bool ok = false;
+    const int idioma = db->paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? idioma : 1);
+}
+
+bool RelogiosCompativeis(const QDateTime& servidor, const QDateTime& local) {
+    // Three hours either way, compared to the millisecond.
+    const qint64 limite = 3LL * 3600 * 1000;
+    const qint64 diferenca = local.toMSecsSinceEpoch() - servidor.toMSecsSinceEpoch();
+    return diferenca <= limite && diferenca >= -limite;
+}
+
+void setRelogioLocal(std::function<QDateTime()> relogio) {
+    g_relogioLocal = relogio ? std::move(relogio) : [] { return QDateTime::currentDateTime(); };
+}
+
+void ExibeFormulario(QDialog* form, bool modal) {
+    if (!modal) {
+        form->show();
+        return;
+    }
+    std::unique_ptr<QDialog> owned(form);
+    const QDateTime servidor = DataHoraServidor();
+    if (!RelogiosCompativeis(servidor, g_relogioLocal())) {
+        ui::message(ui::MessageKind::Warning,
+                    QObject::tr("Data/hora do servidor é muito diferente do computador local."),
+                    ui::Ok, ui::Ok, nullptr);
+        return;
+    }
+    form->exec();
+}
+
+void Ex_F_CotacaoCompra(bool /*modal*/) {
+    // The purchase-process list joins the module with its own screen.
+}
+
+void LibExit() {
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dm;
+}
+
+} // namespace compras

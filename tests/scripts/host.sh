@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# A non-Qt host process loads the built module, hands over its session, calls DBSync, the screen
+# entry (non-modal) and LibExit twice; the hand-over rows must be consumed and nothing may crash.
+set -euo pipefail
+BUILD=$1
+db=host_$$
+PSQL=(psql -X -q -h "$COMPRAS_TEST_PGHOST" -p "$COMPRAS_TEST_PGPORT" -U postgres -d postgres)
+"${PSQL[@]}" -c "CREATE DATABASE $db TEMPLATE ${COMPRAS_TEST_TEMPLATE:-compras_template}"
+trap '"${PSQL[@]}" -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" >/dev/null' EXIT
+PGHOST=$COMPRAS_TEST_PGHOST PGPORT=$COMPRAS_TEST_PGPORT PGUSER=postgres PGDATABASE=$db \
+  QT_QPA_PLATFORM=offscreen "$BUILD/tests/minihost" "$BUILD/libcompras.so" show
