@@ -40,8 +40,7 @@ void printOnPrinter(Report& r, QWidget* parent) {
     printer.setCopyCount(std::max(1, r.copies));
     if (r.showPrintDialog && !execPrintDialog(printer, parent))
         return;
-    const Document doc = r.generate();
-    printDocument(doc, printer, printer.fromPage(), printer.toPage());
+    r.printOn(printer);
 }
 
 } // namespace
@@ -83,6 +82,11 @@ void Report::print(QWidget* parent) {
         return;
     }
     }
+}
+
+void Report::printOn(QPrinter& printer) {
+    const Document doc = generate();
+    printDocument(doc, printer, printer.fromPage(), printer.toPage());
 }
 
 } // namespace compras::report

@@ -5,6 +5,21 @@
 // measure their columns in, so a listing takes a grid's widths as they are. A Report is the
 // design (QObjects with names, as screens find their components); generate() lays it out into
 // a Document (plain values, no objects per row) that painters and the spreadsheet writer read.
+//
+//     Report r;                                   // A4 portrait; r.page.orientation to turn
+//     r.dataSet = &Q_Relatorio;                   // walked from the first record
+//     Group* g = r.addGroup("GrupoOrdem", {"NUMERO_ORDEM"});
+//     g->header->addDBText("txtOrdem", &Q_Relatorio, "NUMERO_ORDEM", {0, 0, 80, 15});
+//     Band* d = r.band(BandType::Detail);
+//     d->addDBText("txtValor", &Q_Relatorio, "VALOR", {90, 0, 80, 15})->displayFormat = ",0.00";
+//     Memo* m = d->addMemo("memObs", {0, 15, 500, 15}); // grows with its text
+//     m->dataSet = &Q_Relatorio; m->fieldName = "OBSERVACAO";
+//     d->beforePrint = [&](Band& b) { ... };      // hide elements, change heights per record
+//     SubDetail* s = r.addSubDetail("Solicitacoes", &Q_Sol);  // rows under each record
+//     s->links.push_back({"ORDEM", "NUMERO_ORDEM"});         // :ORDEM := master field
+//     r.band(BandType::PageFooter)->addSysData("pag", SysDataKind::PageNumber, {...});
+//     r.deviceType = Device::PDF; r.textFileName = "ORDEM_COMPRA.PDF";
+//     r.showPrintDialog = false; r.print();       // or Device::Screen / Printer / ExcelFile
 
 #include <QColor>
 #include <QDateTime>
@@ -19,6 +34,7 @@
 #include <functional>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace compras::data {
@@ -303,6 +319,8 @@ public:
     int copies = 1;
     // Generates and sends to the chosen device (Screen: the preview window, modal).
     void print(QWidget* parent = nullptr);
+    // Generates and prints on a printer the caller set up (its page range and copies).
+    void printOn(QPrinter& printer);
 
 private:
     std::vector<Band*> bands_;
