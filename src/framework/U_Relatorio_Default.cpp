@@ -23,7 +23,6 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner)
     QRSysData1 = p.issuedAt;
     QRLabel6 = p.pageLabel;
     QRSysData2 = p.pageNumber;
-    beforePrint = [this](report::Report&) { CarregaLogotipo(); };
     retranslateUi();
 }
 
@@ -32,6 +31,11 @@ void TF_Relatorio_Default::retranslateUi() {
     QRLabel4->text = tr("KORVA - Sistemas Corporativos");
     QRLabel5->text = tr("Emissão:");
     QRLabel6->text = tr("Página:");
+}
+
+void TF_Relatorio_Default::BeforePrint() {
+    CarregaLogotipo();
+    report::Report::BeforePrint();
 }
 
 void TF_Relatorio_Default::CarregaLogotipo() {

@@ -23,7 +23,6 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* owner)
     QRSysData1 = p.issuedAt;
     QRLabel6 = p.pageLabel;
     QRSysData2 = p.pageNumber;
-    beforePrint = [this](report::Report&) { CarregaLogotipo(); };
     QRBand2->beforePrint = [this](report::Band&) { CarregaLogotipo(); };
     retranslateUi();
 }
@@ -34,6 +33,11 @@ void TF_Relatorio_Default5::retranslateUi() {
     QRLabel4->text = tr(" KORVA - Sistemas Corporativos");
     QRLabel5->text = tr("Emissão:");
     QRLabel6->text = tr("Página:");
+}
+
+void TF_Relatorio_Default5::BeforePrint() {
+    CarregaLogotipo();
+    report::Report::BeforePrint();
 }
 
 void TF_Relatorio_Default5::CarregaLogotipo() {

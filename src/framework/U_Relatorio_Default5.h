@@ -14,6 +14,8 @@ public:
 
     // Loads the company's logo into QRImage1, once per report.
     virtual void CarregaLogotipo();
+    // Loads the logo, then runs the screen's beforePrint.
+    void BeforePrint() override;
     void retranslateUi();
     void Preview(QWidget* parent = nullptr);
 

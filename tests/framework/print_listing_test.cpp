@@ -263,6 +263,8 @@ TEST_F(ListingTest, SpreadsheetHasOneRowPerRecordUnderTheTitlesWithTypedNumbers)
     EXPECT_EQ(sheet.count("<row "), 122);
     EXPECT_TRUE(sheet.contains("<v>120060</v>"));
     EXPECT_TRUE(sheet.contains("<v>1000.5</v>"));
+    EXPECT_TRUE(sheet.contains("<v>45353</v>")); // 02/03/2024 as a date, not text
+    EXPECT_FALSE(strings.contains("02/03/2024"));
 }
 
 TEST_F(ListingTest, SpreadsheetToAnUnwritablePlaceFails) {

@@ -195,7 +195,10 @@ TEST_F(LogoTest, TheLogoIsLoadedOncePerReport) {
     first.fill(Qt::red);
     storeLogo(first);
     TF_Relatorio_Default5 r;
+    int screensOwn = 0;
+    r.beforePrint = [&](Report&) { ++screensOwn; }; // does not replace the logo's loading
     Document doc = r.generate();
+    EXPECT_EQ(screensOwn, 1);
     ASSERT_FALSE(doc.find(0, "QRImage1")->image.isNull());
     EXPECT_EQ(doc.find(0, "QRImage1")->image.size(), QSize(40, 20));
     EXPECT_EQ(r.QRImage1->tag, 1);

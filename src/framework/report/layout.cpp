@@ -130,8 +130,7 @@ Document Layout::run() {
     time_ = r_.printTime.isValid() ? r_.printTime : QDateTime::currentDateTime();
     doc_.page = r_.page;
     doc_.title = r_.title;
-    if (r_.beforePrint)
-        r_.beforePrint(r_);
+    r_.BeforePrint();
     collectCalcs();
     resetCalcs([](Calc*) { return true; });
     setStarts_.push_back(0);
@@ -451,6 +450,11 @@ void Layout::place(Band* b, std::vector<Prepared>& parts, double height, bool me
 }
 
 } // namespace
+
+void Report::BeforePrint() {
+    if (beforePrint)
+        beforePrint(*this);
+}
 
 Document Report::generate() {
     return Layout(*this).run();

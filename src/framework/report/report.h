@@ -305,6 +305,9 @@ public:
     // Runs at the start of every generation, and after it.
     std::function<void(Report&)> beforePrint;
     std::function<void(Report&)> afterPrint;
+    // What runs at the start of a generation: report pages add their own work here and leave
+    // beforePrint to the screens.
+    virtual void BeforePrint();
 
     // The time printed by the date and time elements (invalid: the moment of generation).
     QDateTime printTime;
