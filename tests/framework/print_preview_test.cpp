@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -140,6 +141,21 @@ TEST_F(PreviewTest, KeysOfThePageNumberEdit) {
     // Page Up on the first page's top stays there.
     press(edit, Qt::Key_PageUp);
     EXPECT_EQ(viewer()->currentPage(), 1);
+}
+
+TEST_F(PreviewTest, MenuShortcutsWinOverThePageEditsOwnKeys) {
+    QApplication::setActiveWindow(&preview);
+    preview.NumEdit1->setFocus();
+    settle();
+    if (!preview.NumEdit1->hasFocus())
+        GTEST_SKIP() << "the platform gives the window no focus";
+    QTest::keyClick(preview.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(preview.AdrockComboBox1->hasFocus());
+    QTest::keyClick(preview.AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(preview.NumEdit1->hasFocus());
+    EXPECT_EQ(preview.NumEdit1->selectedText(), "1");
+    QTest::keyClick(preview.NumEdit1, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
 }
 
 TEST_F(PreviewTest, ZoomEntries) {
