@@ -10,23 +10,23 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT regexp_replace(p_texto, '[^0-9]', '', 'g')
 $$;
 
--- "99.999.999/9999-99" from the digits of a CNPJ (left-padded to 14); other texts unchanged.
+-- "99.999.999/9999-99" from the 14 digits of a CNPJ; any other text (a foreign tax id) unchanged.
 CREATE FUNCTION korva.formata_cnpj(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN d IS NULL OR d = '' OR length(d) > 14 THEN p_texto
-              ELSE substr(lpad(d, 14, '0'), 1, 2) || '.' || substr(lpad(d, 14, '0'), 3, 3) || '.' ||
-                   substr(lpad(d, 14, '0'), 6, 3) || '/' || substr(lpad(d, 14, '0'), 9, 4) || '-' ||
-                   substr(lpad(d, 14, '0'), 13, 2)
+  SELECT CASE WHEN length(d) = 14
+              THEN substr(d, 1, 2) || '.' || substr(d, 3, 3) || '.' || substr(d, 6, 3) || '/' ||
+                   substr(d, 9, 4) || '-' || substr(d, 13, 2)
+              ELSE p_texto
          END
     FROM (SELECT korva.so_numero(p_texto) AS d) x
 $$;
 
--- "999.999.999-99" from the digits of a CPF (left-padded to 11); other texts unchanged.
+-- "999.999.999-99" from the 11 digits of a CPF; any other text unchanged.
 CREATE FUNCTION korva.formata_cpf(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN d IS NULL OR d = '' OR length(d) > 11 THEN p_texto
-              ELSE substr(lpad(d, 11, '0'), 1, 3) || '.' || substr(lpad(d, 11, '0'), 4, 3) || '.' ||
-                   substr(lpad(d, 11, '0'), 7, 3) || '-' || substr(lpad(d, 11, '0'), 10, 2)
+  SELECT CASE WHEN length(d) = 11
+              THEN substr(d, 1, 3) || '.' || substr(d, 4, 3) || '.' || substr(d, 7, 3) || '-' || substr(d, 10, 2)
+              ELSE p_texto
          END
     FROM (SELECT korva.so_numero(p_texto) AS d) x
 $$;

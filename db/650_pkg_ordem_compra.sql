@@ -29,7 +29,7 @@ BEGIN
   WITH itens AS (
     SELECT ci.codigo_forma_pagamento, ci.percentual_pagamento,
            CASE WHEN fp.data = 1 AND ci.data IS NOT NULL THEN ci.data
-                ELSE coalesce(o.previsao_entrega, o.data_emissao) + fp.dias END AS base,
+                ELSE coalesce(o.previsao_entrega, o.data_emissao) + fp.dias::integer END AS base,
            row_number() OVER (ORDER BY fp.dias, ci.id_condicao_pagamento_compra_i) AS posicao,
            count(*) OVER () AS quantidade,
            sum(ci.percentual_pagamento) OVER () AS soma
