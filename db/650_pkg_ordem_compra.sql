@@ -51,20 +51,21 @@ BEGIN
 END $$;
 
 -- Totals of an order from its items: IPI and ICMS are the items' percentages on quantity times
--- unit value, each rounded to cents; a percentage discount or surcharge applies to the items.
+-- unit value, each rounded to cents; a percentage discount or surcharge applies to the items with
+-- their taxes (as the quotation computes the supplier's total), never to the freight.
 CREATE FUNCTION korva_mat.totaliza_ordem(p_ano_ordem_compra numeric, p_numero_ordem_compra numeric)
 RETURNS void
 LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   UPDATE korva_mat.ordem_compra o
      SET ipi = s.ipi,
-         valor_descontos = CASE WHEN o.tipo_desconto = 'P' THEN round(s.itens * o.desconto / 100, 2)
+         valor_descontos = CASE WHEN o.tipo_desconto = 'P' THEN round((s.itens + s.ipi + s.icms + s.st) * o.desconto / 100, 2)
                                 ELSE round(o.desconto, 2) END,
-         valor_acrescimos = CASE WHEN o.tipo_acrescimo = 'P' THEN round(s.itens * o.acrescimos / 100, 2)
+         valor_acrescimos = CASE WHEN o.tipo_acrescimo = 'P' THEN round((s.itens + s.ipi + s.icms + s.st) * o.acrescimos / 100, 2)
                                  ELSE round(o.acrescimos, 2) END,
          valor_total = s.itens + s.ipi + s.icms + s.st + o.frete
-                       - CASE WHEN o.tipo_desconto = 'P' THEN round(s.itens * o.desconto / 100, 2)
+                       - CASE WHEN o.tipo_desconto = 'P' THEN round((s.itens + s.ipi + s.icms + s.st) * o.desconto / 100, 2)
                               ELSE round(o.desconto, 2) END
-                       + CASE WHEN o.tipo_acrescimo = 'P' THEN round(s.itens * o.acrescimos / 100, 2)
+                       + CASE WHEN o.tipo_acrescimo = 'P' THEN round((s.itens + s.ipi + s.icms + s.st) * o.acrescimos / 100, 2)
                               ELSE round(o.acrescimos, 2) END
     FROM (SELECT coalesce(sum(i.valor_total), 0) AS itens,
                  coalesce(sum(round(i.quantidade * i.valor_unitario * i.percentual_ipi / 100, 2)), 0) AS ipi,

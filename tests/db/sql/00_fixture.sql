@@ -3,16 +3,19 @@
 -- their own company, materials and processes so that each test sees exactly its own data.
 CREATE SCHEMA teste;
 
--- Company 9 with its purchasing parameters, a warehouse and a delivery place.
-CREATE FUNCTION teste.empresa(p_brc int DEFAULT 0, p_varios int DEFAULT 0) RETURNS int
+-- Company 9 with its purchasing parameters (BRC rules and several winners per material as given;
+-- null keeps what is set), a warehouse, a family and a group.
+CREATE FUNCTION teste.empresa(p_brc int DEFAULT NULL, p_varios int DEFAULT NULL) RETURNS int
 LANGUAGE plpgsql AS $$
 BEGIN
   INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cidade, uf) VALUES (9, 'EMPRESA DE TESTE LTDA', 'Curitiba', 'PR')
     ON CONFLICT DO NOTHING;
   INSERT INTO korva_mat.parametro_materiais (id_parametro_materiais, codigo_empresa, utiliza_normativa_brc,
                                              permite_varios_vencedores)
-  VALUES (9, 9, p_brc, p_varios)
-    ON CONFLICT (id_parametro_materiais) DO UPDATE SET utiliza_normativa_brc = p_brc, permite_varios_vencedores = p_varios;
+  VALUES (9, 9, coalesce(p_brc, 0), coalesce(p_varios, 0))
+    ON CONFLICT (id_parametro_materiais) DO UPDATE
+       SET utiliza_normativa_brc = coalesce(p_brc, korva_mat.parametro_materiais.utiliza_normativa_brc),
+           permite_varios_vencedores = coalesce(p_varios, korva_mat.parametro_materiais.permite_varios_vencedores);
   INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (90, 9, 'ALMOXARIFADO DE TESTE')
     ON CONFLICT DO NOTHING;
   INSERT INTO korva_mat.familia (codigo_familia, nome) VALUES (9, 'FAMÍLIA DE TESTE') ON CONFLICT DO NOTHING;
