@@ -326,8 +326,10 @@ $$;
 -- ---------------------------------------------------------------------------------------------
 -- Status of a purchase process, derived from its orders (codes 1 to 9; null when no rule holds)
 -- ---------------------------------------------------------------------------------------------
-CREATE FUNCTION korva_mat.codigo_situacao_compra(p_ano_processo numeric, p_numero_processo numeric)
-RETURNS numeric
+-- As a one-row set of the process key and SITUACAO, so that a list can join it laterally and the
+-- planner inlines it (the lookups of the orders, items and deliveries then show in its plan).
+CREATE FUNCTION korva_mat.situacao_processo_compra(p_ano_processo numeric, p_numero_processo numeric, p_situacao char)
+RETURNS TABLE (codigo_situacao_compra numeric)
 LANGUAGE sql STABLE AS $$
   SELECT CASE
            WHEN s.r9 THEN 9
@@ -337,11 +339,10 @@ LANGUAGE sql STABLE AS $$
            WHEN s.r5 THEN 5
            WHEN s.n > 0 AND s.r4 THEN 4
            WHEN s.r3 THEN 3
-           WHEN p.situacao = 'E' AND s.r2 THEN 2
-           WHEN s.n = 0 OR p.situacao IS DISTINCT FROM 'E' THEN 1
-         END
-    FROM korva_mat.processo_compra p
-   CROSS JOIN LATERAL (
+           WHEN p_situacao = 'E' AND s.r2 THEN 2
+           WHEN s.n = 0 OR p_situacao IS DISTINCT FROM 'E' THEN 1
+         END::numeric
+    FROM (
      SELECT count(*) AS n,
             coalesce(bool_or(o.data_baixa IS NOT NULL AND i.tem_zero), false) AS r9,
             coalesce(bool_and(o.data_baixa IS NOT NULL OR NOT i.tem_diferente), true) AS r8,
@@ -362,7 +363,16 @@ LANGUAGE sql STABLE AS $$
         SELECT EXISTS (SELECT 1 FROM korva_mat.ordem_compra_entregue oe
                         WHERE oe.ano_ordem_compra = o.ano_ordem_compra
                           AND oe.numero_ordem_compra = o.numero_ordem_compra) AS tem_entrega) e
-      WHERE o.ano_processo = p.ano_processo AND o.numero_processo = p.numero_processo) s
+      WHERE o.ano_processo = p_ano_processo AND o.numero_processo = p_numero_processo) s
+$$;
+
+-- The same for a process given by its key.
+CREATE FUNCTION korva_mat.codigo_situacao_compra(p_ano_processo numeric, p_numero_processo numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT s.codigo_situacao_compra
+    FROM korva_mat.processo_compra p
+   CROSS JOIN LATERAL korva_mat.situacao_processo_compra(p.ano_processo, p.numero_processo, p.situacao) s
    WHERE p.ano_processo = p_ano_processo AND p.numero_processo = p_numero_processo
 $$;
 

@@ -129,8 +129,10 @@ CREATE VIEW korva_mat.v_historico_consumo_compra AS
 CREATE INDEX solicitacao_compra_sequencial ON korva_mat.solicitacao_compra
   (((ano_solicitacao::text || numero_solicitacao::text)::numeric));
 
--- Derived status of every purchase process (see codigo_situacao_compra).
+-- Derived status of every purchase process (see situacao_processo_compra); a filter on the
+-- company and the opening date reaches the process table's index.
 CREATE VIEW korva_mat.v_situacao_processo_compra AS
-  SELECT p.ano_processo, p.numero_processo, p.codigo_empresa, p.data_abertura,
-         korva_mat.codigo_situacao_compra(p.ano_processo, p.numero_processo) AS codigo_situacao_compra
-    FROM korva_mat.processo_compra p;
+  SELECT p.ano_processo, p.numero_processo, p.codigo_empresa, p.data_abertura, s.codigo_situacao_compra,
+         korva_mat.descricao_situacao_compra(s.codigo_situacao_compra) AS situacao_compra
+    FROM korva_mat.processo_compra p
+   CROSS JOIN LATERAL korva_mat.situacao_processo_compra(p.ano_processo, p.numero_processo, p.situacao) s;
