@@ -367,6 +367,7 @@ END $$;
 -- company follows the BRC rules, a tracked material (with a BRC type) may only be won by a
 -- supplier whose latest homologation is in force and covers the material's type; a material
 -- without such a candidate gets no winner. Earlier winners of the quotation are cleared first.
+-- The work grows linearly with the number of lines (lookups by supplier row, hashed minimums).
 CREATE FUNCTION korva_mat.pkg_cotacao_compra__apurar_vencedor(p_id_cotacao_compra numeric, p_data_base date,
                                                               p_converter varchar)
 RETURNS void
@@ -375,22 +376,23 @@ DECLARE
   v_proc record;
   v_brc boolean;
   v_converter boolean := upper(coalesce(btrim(p_converter), 'N')) = 'S';
+  v_fornecedores numeric[];
 BEGIN
   SELECT * INTO v_proc FROM korva_mat.trava_cotacao(p_id_cotacao_compra);
   PERFORM korva_mat.exige_processo_sem_ordem(v_proc.ano_processo, v_proc.numero_processo);
   SELECT coalesce(pm.utiliza_normativa_brc, 0) = 1 INTO v_brc
     FROM korva_mat.parametro_materiais pm WHERE pm.codigo_empresa = v_proc.codigo_empresa;
   v_brc := coalesce(v_brc, false);
+  v_fornecedores := ARRAY(SELECT f.id_cotacao_compra_fornecedor FROM korva_mat.cotacao_compra_fornecedor f
+                           WHERE f.id_cotacao_compra = p_id_cotacao_compra);
 
   UPDATE korva_mat.cotacao_compra_material m
      SET vencedor = 0
-    FROM korva_mat.cotacao_compra_fornecedor f
-   WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
-     AND f.id_cotacao_compra = p_id_cotacao_compra
+   WHERE m.id_cotacao_compra_fornecedor = ANY (v_fornecedores)
      AND m.vencedor = 1;
 
   WITH forn AS (
-    SELECT f.id_cotacao_compra_fornecedor, f.ordem, f.prazo_entrega,
+    SELECT f.id_cotacao_compra_fornecedor, f.codigo_fornecedor, f.ordem, f.prazo_entrega,
            CASE WHEN v_converter
                 THEN korva_fin.valor_indice(f.codigo_moeda, coalesce(p_data_base, v_proc.data_abertura))
                 ELSE 1 END AS fator,
@@ -398,37 +400,44 @@ BEGIN
       FROM korva_mat.cotacao_compra_fornecedor f
      WHERE f.id_cotacao_compra = p_id_cotacao_compra
        AND f.encerrada = 1),
-  candidatos AS (
-    SELECT m.id_cotacao_compra_material, m.codigo_material,
-           CASE WHEN v_converter THEN round(m.valor_total * f.fator, 2) ELSE m.valor_total END AS total,
-           coalesce(m.prazo_entrega, f.prazo_entrega, 0) AS prazo, f.ordem
+  candidatos AS MATERIALIZED (
+    SELECT l.id_cotacao_compra_material, l.codigo_material, l.total, l.prazo, f.ordem
       FROM forn f
-      JOIN korva_mat.cotacao_compra_material m ON m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-      JOIN korva_mat.material mat ON mat.codigo_material = m.codigo_material
-     WHERE m.valor_total > 0
-       AND (NOT v_brc OR coalesce(mat.id_tipo_material_brc, 0) <= 0
-            OR EXISTS (SELECT 1 FROM korva_mat.brc_homolog_fornec_material h
-                        WHERE h.id_homolog_fornecedor = f.homologacao
-                          AND h.id_tipo_material_brc = mat.id_tipo_material_brc))),
-  ordenados AS (
-    SELECT c.id_cotacao_compra_material,
-           row_number() OVER (PARTITION BY c.codigo_material ORDER BY c.total, c.prazo, c.ordem) AS posicao
-      FROM candidatos c
-     WHERE c.total > 0)
-  UPDATE korva_mat.cotacao_compra_material m
-     SET vencedor = 1
-    FROM ordenados o
-   WHERE o.id_cotacao_compra_material = m.id_cotacao_compra_material
-     AND o.posicao = 1;
-
+     CROSS JOIN LATERAL (
+       SELECT m.id_cotacao_compra_material, m.codigo_material,
+              CASE WHEN v_converter THEN round(m.valor_total * f.fator, 2) ELSE m.valor_total END AS total,
+              coalesce(m.prazo_entrega, f.prazo_entrega, 0) AS prazo
+         FROM korva_mat.cotacao_compra_material m
+        WHERE m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
+          AND m.valor_total > 0
+          AND (NOT v_brc
+               OR NOT EXISTS (SELECT 1 FROM korva_mat.material mat
+                               WHERE mat.codigo_material = m.codigo_material AND mat.id_tipo_material_brc > 0
+                                 AND NOT EXISTS (SELECT 1 FROM korva_mat.brc_homolog_fornec_material h
+                                                  WHERE h.id_homolog_fornecedor = f.homologacao
+                                                    AND h.id_tipo_material_brc = mat.id_tipo_material_brc)))) l
+     WHERE l.total > 0),
+  menor_total AS (
+    SELECT c.codigo_material, min(c.total) AS total FROM candidatos c GROUP BY c.codigo_material),
+  empate_total AS (
+    SELECT c.* FROM candidatos c JOIN menor_total t ON t.codigo_material = c.codigo_material AND t.total = c.total),
+  menor_prazo AS (
+    SELECT e.codigo_material, min(e.prazo) AS prazo FROM empate_total e GROUP BY e.codigo_material),
+  vencedores AS (
+    SELECT DISTINCT ON (e.codigo_material) e.id_cotacao_compra_material
+      FROM empate_total e JOIN menor_prazo p ON p.codigo_material = e.codigo_material AND p.prazo = e.prazo
+     ORDER BY e.codigo_material, e.ordem),
+  marcados AS (
+    UPDATE korva_mat.cotacao_compra_material m
+       SET vencedor = 1
+      FROM vencedores v
+     WHERE m.id_cotacao_compra_material = v.id_cotacao_compra_material
+    RETURNING m.codigo_material, m.id_cotacao_compra_fornecedor)
   INSERT INTO korva_mat.hist_vencedor_cotacao (id_cotacao_compra, codigo_material, operacao, vencedores_atuais,
                                                usuario, data)
-  SELECT p_id_cotacao_compra, m.codigo_material, 'APURACAO',
-         string_agg(f.codigo_fornecedor::text, ', ' ORDER BY f.ordem), upper(session_user::text), localtimestamp(0)
-    FROM korva_mat.cotacao_compra_fornecedor f
-    JOIN korva_mat.cotacao_compra_material m ON m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-   WHERE f.id_cotacao_compra = p_id_cotacao_compra AND m.vencedor = 1
-   GROUP BY m.codigo_material;
+  SELECT p_id_cotacao_compra, x.codigo_material, 'APURACAO', f.codigo_fornecedor::text,
+         upper(session_user::text), localtimestamp(0)
+    FROM marcados x JOIN forn f ON f.id_cotacao_compra_fornecedor = x.id_cotacao_compra_fornecedor;
 END $$;
 
 -- CANCELAR_APURACAO_VENCEDOR: clears every winner of the quotation (refused once orders exist).

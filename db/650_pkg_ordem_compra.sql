@@ -404,15 +404,14 @@ LANGUAGE sql STABLE AS $$
    WHERE o.ano_processo = p_ano_processo AND o.numero_processo = p_numero_processo
 $$;
 
--- Where an order stands, in words.
-CREATE FUNCTION korva_mat.situacao_ordem_compra(p_ano_ordem_compra numeric, p_numero_ordem_compra numeric)
-RETURNS varchar
+-- Where each order of a process stands, in words (one set, so that callers can have it inlined).
+CREATE FUNCTION korva_mat.situacoes_ordens_processo(p_ano_processo numeric, p_numero_processo numeric)
+RETURNS TABLE (ano_ordem_compra numeric, numero_ordem_compra numeric, situacao varchar)
 LANGUAGE sql STABLE AS $$
-  SELECT CASE
+  SELECT o.ano_ordem_compra, o.numero_ordem_compra,
+         CASE
            WHEN o.data_baixa IS NOT NULL THEN 'Baixada'
-           WHEN NOT EXISTS (SELECT 1 FROM korva_mat.item_compra i
-                             WHERE i.ano_ordem_compra = o.ano_ordem_compra AND i.numero_ordem_compra = o.numero_ordem_compra
-                               AND i.quantidade_recebida < i.quantidade) THEN 'Recebida'
+           WHEN NOT coalesce(i.pendente, false) THEN 'Recebida'
            WHEN o.aprovado = 'N' THEN 'Reprovada'
            WHEN o.aprovado IS NULL AND p.situacao <> 'E' THEN 'Aguardando Liberação'
            WHEN o.aprovado IS NULL THEN 'Aguardando Aprovação'
@@ -422,10 +421,24 @@ LANGUAGE sql STABLE AS $$
              THEN 'Recebimento Parcial'
            WHEN o.previsao_entrega < current_date THEN 'Entrega em Atraso'
            ELSE 'Aguardando Entrega'
-         END
+         END::varchar
     FROM korva_mat.ordem_compra o
     JOIN korva_mat.processo_compra p ON p.ano_processo = o.ano_processo AND p.numero_processo = o.numero_processo
+   CROSS JOIN LATERAL (SELECT bool_or(ic.quantidade_recebida < ic.quantidade) AS pendente
+                         FROM korva_mat.item_compra ic
+                        WHERE ic.ano_ordem_compra = o.ano_ordem_compra AND ic.numero_ordem_compra = o.numero_ordem_compra) i
+   WHERE o.ano_processo = p_ano_processo AND o.numero_processo = p_numero_processo
+$$;
+
+-- Where one order stands.
+CREATE FUNCTION korva_mat.situacao_ordem_compra(p_ano_ordem_compra numeric, p_numero_ordem_compra numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT s.situacao
+    FROM korva_mat.ordem_compra o
+   CROSS JOIN LATERAL korva_mat.situacoes_ordens_processo(o.ano_processo, o.numero_processo) s
    WHERE o.ano_ordem_compra = p_ano_ordem_compra AND o.numero_ordem_compra = p_numero_ordem_compra
+     AND s.ano_ordem_compra = o.ano_ordem_compra AND s.numero_ordem_compra = o.numero_ordem_compra
 $$;
 
 -- CONCATENA_PENDENCIAS_OC: the orders of the process still pending (not written off and not
@@ -433,10 +446,8 @@ $$;
 CREATE FUNCTION korva_mat.pkg_cotacao_compra__concatena_pendencias_oc(p_ano_processo numeric, p_numero_processo numeric)
 RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT string_agg(o.ano_ordem_compra::text || '/' || o.numero_ordem_compra::text || ' - ' || x.situacao,
-                    '; ' ORDER BY o.numero_ordem_compra)
-    FROM korva_mat.ordem_compra o
-   CROSS JOIN LATERAL (SELECT korva_mat.situacao_ordem_compra(o.ano_ordem_compra, o.numero_ordem_compra) AS situacao) x
-   WHERE o.ano_processo = p_ano_processo AND o.numero_processo = p_numero_processo
-     AND x.situacao NOT IN ('Baixada', 'Recebida')
+  SELECT string_agg(s.ano_ordem_compra::text || '/' || s.numero_ordem_compra::text || ' - ' || s.situacao,
+                    '; ' ORDER BY s.numero_ordem_compra)
+    FROM korva_mat.situacoes_ordens_processo(p_ano_processo, p_numero_processo) s
+   WHERE s.situacao NOT IN ('Baixada', 'Recebida')
 $$;

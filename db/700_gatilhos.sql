@@ -112,7 +112,8 @@ CREATE TRIGGER cotacao_compra_fornecedor_hist AFTER UPDATE OF prazo_entrega, id_
 
 -- Quotation lines: missing values read as 0. While no line of the quotation has a winner, the
 -- quantity to buy is the quantity the supplier offers; once winners exist it is set on its own
--- (the winners dialog splits quantities).
+-- (the winners dialog splits quantities). Only routines set VENCEDOR, always to 0 or 1, so marking
+-- winners does not run this trigger.
 CREATE INDEX cotacao_compra_material_vencedor ON korva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor)
   WHERE vencedor = 1;
 
@@ -144,7 +145,10 @@ BEGIN
   END IF;
   RETURN NEW;
 END $$;
-CREATE TRIGGER cotacao_compra_material_normaliza BEFORE INSERT OR UPDATE ON korva_mat.cotacao_compra_material
+CREATE TRIGGER cotacao_compra_material_normaliza BEFORE INSERT OR UPDATE OF quantidade, quantidade_compra, valor_unitario,
+    codigo_unidade_medida, tipo_imposto, valor_imposto, percentual_icms, valor_acrescimo, valor_desconto, valor_icms_st,
+    valor_total, id_contrato_fornecedor_item
+  ON korva_mat.cotacao_compra_material
   FOR EACH ROW EXECUTE FUNCTION korva_mat.tg_cotacao_compra_material();
 
 -- Every change of what a supplier quotes for a line goes to COTACAO_COMPRA_MATERIAL_LOG, with the

@@ -3,13 +3,14 @@
 # from db/ with the demo registers, adds scale data (bench/db/escala.sql), prints the plan of the
 # process list for one company with 100 000 processes (3 000 in the last 30 days) and the times of
 # the winner determination and of the order generation on quotations of 30 x 1 000 and
-# 30 x 2 000. Takes a few minutes. The database is left for inspection (drop it when done).
+# 30 x 2 000 (each the median of BENCH_REPETICOES runs). Takes a few minutes. The database is left
+# for inspection (drop it when done).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 DB=${BENCH_DB:-compras_bench}
 PROCESSOS=${BENCH_PROCESSOS:-100000}
 DIAS=${BENCH_DIAS:-1000}
-REPETICOES=${BENCH_REPETICOES:-3}
+REPETICOES=${BENCH_REPETICOES:-5}
 
 "$ROOT/scripts/db" up >/dev/null
 eval "$("$ROOT/scripts/db" env)"
@@ -29,21 +30,6 @@ echo "generated in $(echo "$(date +%s.%N) - $start" | bc) s"
                        FROM korva_mat.processo_compra WHERE codigo_empresa = 7"
 "${PSQL[@]}" -At -c "SELECT 'orders: ' || (SELECT count(*) FROM korva_mat.ordem_compra) || ', items: ' || (SELECT count(*) FROM korva_mat.item_compra)
                        || ', supplier rows: ' || (SELECT count(*) FROM korva_mat.cotacao_compra_fornecedor)"
-
-echo
-echo "== process list: company 7, last 30 days, every status ticked"
-{
-  echo "INSERT INTO korva.clausula_in (chave, numero) SELECT 99, g FROM generate_series(1, 9) g;"
-  echo "SELECT 'rows: ' || count(*) FROM ("; cat "$ROOT/bench/db/lista_processos.sql"; echo ") x;"
-  echo "SELECT 'by status: ' || string_agg(codigo_situacao_compra || '=' || n, ' ' ORDER BY codigo_situacao_compra)"
-  echo "  FROM (SELECT codigo_situacao_compra, count(*) n FROM ("; cat "$ROOT/bench/db/lista_processos.sql"
-  echo ") x GROUP BY 1) y;"
-  echo "EXPLAIN (ANALYZE, BUFFERS)"; cat "$ROOT/bench/db/lista_processos.sql"; echo ";"
-  echo "\\timing on"
-  for _ in $(seq "$REPETICOES"); do
-    echo "SELECT count(*) FROM ("; cat "$ROOT/bench/db/lista_processos.sql"; echo ") x;"
-  done
-} | "${PSQL[@]}" -At -v empresa=7 -v inicio="$(date -d '-30 days' +%F)" -v fim="$(date +%F)"
 
 echo
 echo "== winners and orders"
@@ -74,12 +60,14 @@ BEGIN
     END LOOP;
   END LOOP;
 END \$\$;
-SELECT tamanho || '  ' || rotina || ': ' || string_agg(ms::text, ' / ' ORDER BY ms) || ' ms (median '
-       || percentile_disc(0.5) WITHIN GROUP (ORDER BY ms) || ')'
+SELECT tamanho || '  ' || rotina || ': min ' || min(ms) || ' ms, median ' || percentile_disc(0.5) WITHIN GROUP (ORDER BY ms)
+       || ' ms  (runs: ' || string_agg(ms::text, ' ' ORDER BY ms) || ')'
   FROM tempos GROUP BY tamanho, rotina ORDER BY rotina, tamanho;
-SELECT 'ratio 2000/1000  ' || rotina || ': ' || round(max(med) FILTER (WHERE tamanho = '30 x 2000')
-                                                     / max(med) FILTER (WHERE tamanho = '30 x 1000'), 2)
-  FROM (SELECT tamanho, rotina, percentile_disc(0.5) WITHIN GROUP (ORDER BY ms) med FROM tempos GROUP BY 1, 2) x
+SELECT 'ratio 30 x 2000 / 30 x 1000  ' || rotina || ': ' || round(max(mn) FILTER (WHERE tamanho = '30 x 2000')
+                                                        / max(mn) FILTER (WHERE tamanho = '30 x 1000'), 2)
+       || ' (minimums), ' || round(max(med) FILTER (WHERE tamanho = '30 x 2000')
+                                   / max(med) FILTER (WHERE tamanho = '30 x 1000'), 2) || ' (medians)'
+  FROM (SELECT tamanho, rotina, min(ms) mn, percentile_disc(0.5) WITHIN GROUP (ORDER BY ms) med FROM tempos GROUP BY 1, 2) x
  GROUP BY rotina ORDER BY rotina;
 SELECT 'orders of the 30 x 2000 process: ' || count(*) || ', items: ' || sum(n)
   FROM (SELECT o.numero_ordem_compra, count(*) n FROM korva_mat.ordem_compra o
@@ -87,3 +75,24 @@ SELECT 'orders of the 30 x 2000 process: ' || count(*) || ', items: ' || sum(n)
           JOIN korva_mat.processo_compra p USING (ano_processo, numero_processo)
          WHERE p.descricao = 'ESCALA 30 X 2000' GROUP BY 1) x;
 SQL
+
+"${PSQL[@]}" -c "VACUUM ANALYZE"
+echo
+echo "== process list: company 7, last 30 days, every status ticked"
+{
+  echo "INSERT INTO korva.clausula_in (chave, numero) SELECT 99, g FROM generate_series(1, 9) g;"
+  echo "SELECT 'rows: ' || count(*) FROM ("; cat "$ROOT/bench/db/lista_processos.sql"; echo ") x;"
+  echo "SELECT 'by status: ' || string_agg(codigo_situacao_compra || '=' || n, ' ' ORDER BY codigo_situacao_compra)"
+  echo "  FROM (SELECT codigo_situacao_compra, count(*) n FROM ("; cat "$ROOT/bench/db/lista_processos.sql"
+  echo ") x GROUP BY 1) y;"
+  echo "EXPLAIN (ANALYZE, BUFFERS)"; cat "$ROOT/bench/db/lista_processos.sql"; echo ";"
+  echo "\\echo every row read whole, every status:"
+  echo "\\timing on"
+  for _ in $(seq "$REPETICOES"); do cat "$ROOT/bench/db/lista_processos.sql"; echo "\\g /dev/null"; done
+  echo "\\timing off"
+  echo "DELETE FROM korva.clausula_in WHERE chave = 99; INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 1);"
+  echo "\\echo only Pendente ticked (as the screen opens):"
+  echo "\\timing on"
+  for _ in $(seq "$REPETICOES"); do cat "$ROOT/bench/db/lista_processos.sql"; echo "\\g /dev/null"; done
+} | "${PSQL[@]}" -At -v empresa=7 -v inicio="$(date -d '-30 days' +%F)" -v fim="$(date +%F)"
+
