@@ -40,7 +40,8 @@ TO korva_externo;
 
 INSERT INTO korva.direito_usuario (usuario, no_insert, no_update, no_delete) VALUES
   ('COMPRADOR', 0, 0, 0), ('MCOSTA', 0, 0, 0), ('JSOUZA', 0, 1, 0), ('LFERREIRA', 0, 0, 1),
-  ('APROVADOR', 1, 1, 1), ('POSTGRES', 0, 0, 0), ('KORVA', 0, 0, 0);
+  ('APROVADOR', 1, 1, 1), ('POSTGRES', 0, 0, 0), ('KORVA', 0, 0, 0)
+ON CONFLICT (usuario) DO NOTHING;
 
 UPDATE korva.config_korva
    SET moeda_nacional = 1, moeda_estrangeira1 = 2, utiliza_baixa_solicit_compra = 1, plano_contas_unificado = 0,
