@@ -174,8 +174,8 @@ class LogoTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        execSql("CREATE TABLE IF NOT EXISTS korva_fis.empresa (codigo_empresa numeric PRIMARY "
-                "KEY, razao_social varchar(100), logotipo bytea)");
+        // A company of our own, without logo.
+        execSql("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Empresa')");
         execSql("SELECT korva.pkg_korva__set_empresa(7)");
     }
     void storeLogo(const QImage& img) {
@@ -183,9 +183,8 @@ protected:
         QBuffer buf(&png);
         buf.open(QIODevice::WriteOnly);
         img.save(&buf, "PNG");
-        execSql(QStringLiteral("DELETE FROM korva_fis.empresa WHERE codigo_empresa = 7"));
-        execSql(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, "
-                               "logotipo) VALUES (7, 'Empresa', decode('%1', 'hex'))")
+        execSql(QStringLiteral("UPDATE korva_fis.empresa SET logotipo = decode('%1', 'hex') "
+                               "WHERE codigo_empresa = 7")
                     .arg(QString::fromLatin1(png.toHex())));
     }
 };
@@ -214,12 +213,11 @@ TEST_F(LogoTest, TheLogoIsLoadedOncePerReport) {
 }
 
 TEST_F(LogoTest, AMissingOrUnreadableLogoLeavesTheImageEmpty) {
-    execSql("DELETE FROM korva_fis.empresa");
-    TF_Relatorio_Default r;
+    TF_Relatorio_Default r; // the company has no logo
     const Document doc = r.generate();
     EXPECT_TRUE(doc.find(0, "QRImage1")->image.isNull());
     EXPECT_EQ(doc.find(0, "QRLabel5")->text, "Emissão:");
-    execSql("INSERT INTO korva_fis.empresa (codigo_empresa, logotipo) VALUES (7, 'no image')");
+    execSql("UPDATE korva_fis.empresa SET logotipo = 'no image' WHERE codigo_empresa = 7");
     TF_Relatorio_Default5 r5;
     EXPECT_TRUE(r5.generate().find(0, "QRImage1")->image.isNull());
     EXPECT_EQ(r5.QRImage1->tag, 1);
