@@ -39,24 +39,25 @@ QString n_(const char* nome, int n) {
     return QString::fromLatin1(nome) + QLatin1Char('_') + QString::number(n);
 }
 
-// Innermost level: one row per item row of the process's quotation, its values spread into the
-// columns of its supplier's position.
+// Innermost level: the item rows of the process's quotation, their values spread into the
+// columns of their supplier's position. Taken together per material right here, so that the
+// levels above join one narrow row per material instead of sorting one wide row per item.
 QStringList nivelItens(int fornecedores) {
-    QStringList sql{QStringLiteral("        SELECT CCM.CODIGO_MATERIAL")};
+    QStringList sql{QStringLiteral("        SELECT CCM.CODIGO_MATERIAL"),
+                    QStringLiteral("             , MAX(CASE WHEN CCM.VENCEDOR = 1 THEN CCF.ORDEM ELSE 0 END) POSICAO_VENCEDOR")};
     for (int n = 1; n <= fornecedores; ++n)
         for (const Coluna& c : kColunas)
-            sql << QStringLiteral("             , CASE WHEN CCF.ORDEM = %1 THEN %2%3 END %4")
+            sql << QStringLiteral("             , MAX(CASE WHEN CCF.ORDEM = %1 THEN %2%3 END) %4")
                        .arg(n)
                        .arg(QString::fromLatin1(c.origem),
                             c.numero ? QStringLiteral(" ELSE 0") : QString(), n_(c.nome, n));
     sql << QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM")
         << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF")
-        << QStringLiteral(
-               "            ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = CCM.ID_COTACAO_COMPRA_FORNECEDOR")
-        << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA CC ON CC.ID_COTACAO_COMPRA = "
-                          "CCF.ID_COTACAO_COMPRA")
+        << QStringLiteral("            ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = CCM.ID_COTACAO_COMPRA_FORNECEDOR")
+        << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA CC ON CC.ID_COTACAO_COMPRA = CCF.ID_COTACAO_COMPRA")
         << QStringLiteral("         WHERE CC.ANO_PROCESSO = :ano_processo")
-        << QStringLiteral("           AND CC.NUMERO_PROCESSO = :numero_processo");
+        << QStringLiteral("           AND CC.NUMERO_PROCESSO = :numero_processo")
+        << QStringLiteral("         GROUP BY CCM.CODIGO_MATERIAL");
     return sql;
 }
 
@@ -78,12 +79,8 @@ QString menorValor(int fornecedores) {
            QLatin1Char(')');
 }
 
-QString vencedor(int fornecedores) {
-    QString e = QStringLiteral("COALESCE(MAX(CASE");
-    for (int n = 1; n <= fornecedores; ++n)
-        e += QStringLiteral(" WHEN I.VENCEDOR_%1 = 1 THEN %1").arg(n);
-    return e + QStringLiteral(" ELSE 0 END), 0)");
-}
+// The winner of a request: the greatest position among the winning item rows, 0 when none.
+QString vencedor() { return QStringLiteral("COALESCE(MAX(I.POSICAO_VENCEDOR), 0)"); }
 
 // Middle level: one row per purchase request of the process.
 QStringList nivelSolicitacoes(int fornecedores) {
@@ -110,7 +107,7 @@ QStringList nivelSolicitacoes(int fornecedores) {
                 sql << (c.numero ? QStringLiteral("         , COALESCE(MAX(I.%1), 0) %1").arg(col)
                                  : QStringLiteral("         , MAX(I.%1) %1").arg(col));
             }
-        sql << QStringLiteral("         , ") + vencedor(fornecedores) + QStringLiteral(" VENCEDOR")
+        sql << QStringLiteral("         , ") + vencedor() + QStringLiteral(" VENCEDOR")
             << QStringLiteral("         , ") + menorValor(fornecedores) +
                    QStringLiteral(" MENOR_VALOR");
     }
