@@ -51,8 +51,10 @@ CREATE TABLE korva.korva_session (
 CREATE INDEX korva_session_sessao ON korva.korva_session (sessao);
 ALTER TABLE korva.korva_session ENABLE ROW LEVEL SECURITY;
 ALTER TABLE korva.korva_session FORCE ROW LEVEL SECURITY;
+-- (The schema owner sees every row: its sweep below removes what ended sessions left.)
 CREATE POLICY korva_session_own ON korva.korva_session
-  USING (sessao = korva.sessao_atual()) WITH CHECK (sessao = korva.sessao_atual());
+  USING (sessao = korva.sessao_atual() OR current_user = 'korva')
+  WITH CHECK (sessao = korva.sessao_atual());
 
 -- Selection-key lists: rows private to the session, gone with it (rows of sessions that ended
 -- are swept when a new list is started).
@@ -67,7 +69,8 @@ CREATE INDEX clausula_in_sessao_chave ON korva.clausula_in (sessao, chave);
 ALTER TABLE korva.clausula_in ENABLE ROW LEVEL SECURITY;
 ALTER TABLE korva.clausula_in FORCE ROW LEVEL SECURITY;
 CREATE POLICY clausula_in_own ON korva.clausula_in
-  USING (sessao = korva.sessao_atual()) WITH CHECK (sessao = korva.sessao_atual());
+  USING (sessao = korva.sessao_atual() OR current_user = 'korva')
+  WITH CHECK (sessao = korva.sessao_atual());
 
 CREATE FUNCTION korva.limpa_sessoes_encerradas() RETURNS void
 LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
@@ -78,6 +81,21 @@ LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
    WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
                       WHERE s.sessao = a.pid::text || '@' || to_char(a.backend_start, 'YYYYMMDDHH24MISSUS'));
 $$;
+
+-- The first list a session starts sweeps the rows that ended sessions left behind.
+CREATE FUNCTION korva.tg_clausula_in_limpa() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF nullif(current_setting('korva.limpeza_feita', true), '') IS NULL THEN
+    PERFORM korva.limpa_sessoes_encerradas();
+    PERFORM set_config('korva.limpeza_feita', '1', false);
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER clausula_in_limpa BEFORE INSERT ON korva.clausula_in
+  FOR EACH STATEMENT EXECUTE FUNCTION korva.tg_clausula_in_limpa();
+CREATE TRIGGER korva_session_limpa BEFORE INSERT ON korva.korva_session
+  FOR EACH STATEMENT EXECUTE FUNCTION korva.tg_clausula_in_limpa();
 
 -- Single-row configuration of the suite: one column per switch.
 CREATE TABLE korva.config_korva (

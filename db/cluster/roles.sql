@@ -10,3 +10,5 @@ BEGIN
     CREATE ROLE korva_user NOLOGIN;
   END IF;
 END $$;
+-- The sweep of rows left by ended sessions reads every session's start time.
+GRANT pg_read_all_stats TO korva;

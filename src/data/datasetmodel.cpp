@@ -196,11 +196,13 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+    if (o != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
         return QAbstractTableModel::headerData(section, o, role);
     const GridColumn* c = columnSpec(section);
     if (!c)
         return QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return c->titleAlignment ? QVariant(int(c->titleAlignment | Qt::AlignVCenter)) : QVariant();
     if (!c->caption.isEmpty())
         return c->caption;
     if (Field* f = fieldAt(section))

@@ -26,6 +26,7 @@ struct GridColumn {
     QVariant uncheckedValue = 0;
     QString displayFormat; // overrides the field's
     Qt::Alignment alignment = {};
+    Qt::Alignment titleAlignment = {}; // the title's; empty: the header's default
     QString name; // the column component's name, for screens that look it up
 };
 

@@ -1,6 +1,7 @@
 // The module's entry: hand-over rows, binding to the host's session, language, the clock rule
 // and the module's lifetime.
 
+#include "data/tempquery.h"
 #include "module/datamodule.h"
 #include "module/entry/ModuleEntry.h"
 #include "module/routines.h"
@@ -9,6 +10,8 @@
 #include "support/testdb.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -162,6 +165,51 @@ TEST_F(EntryTest, LibExitTwiceFreesOnce) {
     EXPECT_EQ(DataModule_Library, nullptr);
     LibExit();
     InicializaModulo(); // the next test's TearDown frees again
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridTexts, OptionalFileSelectsItsSecondLanguage) {
+    GridLocalizer l;
+    EXPECT_FALSE(l.load("/nonexistent/traducaodevexpress.ini", 1));
+    EXPECT_EQ(l.text("NoData", "<Sem dados>"), "<Sem dados>");
+    QTemporaryDir dir;
+    QFile f(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Languages]\n0=English\n1=Portugues\n[English]\nNoData=<No data to display>\n"
+            "[Portugues]\nNoData=<Nenhum registro>\n");
+    f.close();
+    ASSERT_TRUE(l.load(f.fileName(), 1));
+    EXPECT_EQ(l.text("NoData", "x"), "<Nenhum registro>");
+    EXPECT_EQ(l.text("Other", "fallback"), "fallback");
+    ASSERT_TRUE(l.load(f.fileName(), 7)); // clamped to the languages present
+    EXPECT_EQ(l.language(), "Portugues");
+}
+
+TEST(OwnConnection, TakesTheApplicationRoleAndTheDefaultCompany) {
+    TestDatabase& tdb = TestDatabase::instance();
+    tdb.exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'usuario_proprio') "
+             "THEN CREATE ROLE usuario_proprio LOGIN IN ROLE korva_user; END IF; END $$");
+    qputenv("PGPORT", qgetenv("COMPRAS_TEST_PGPORT"));
+    TDataModule_Library dm;
+    data::Database* db = dm.Database1;
+    for (const auto& [company, expected] : {std::pair{"5", "5"}, std::pair{"x", "1"}}) {
+        db->params() = QStringList{"SERVER NAME=" + qEnvironmentVariable("COMPRAS_TEST_PGHOST"),
+                                   "USER NAME=usuario_proprio", "DATABASE NAME=" + tdb.name(),
+                                   QStringLiteral("DEFAULT COMPANY=") + company};
+        db->open();
+        ASSERT_TRUE(db->connected());
+        data::TempQuery q(
+            {"select current_user as papel, korva.pkg_korva__get_empresa() as empresa, "
+             "current_setting('DateStyle') as estilo"});
+        q->open();
+        EXPECT_EQ(q->fieldByName("papel")->asString(), "korva_user");
+        EXPECT_EQ(q->fieldByName("empresa")->asString(), expected);
+        EXPECT_EQ(q->fieldByName("estilo")->asString(), "ISO, DMY");
+        db->close();
+    }
 }
 
 } // namespace

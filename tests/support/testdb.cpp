@@ -46,9 +46,22 @@ bool TestDatabase::available() {
     return !env("COMPRAS_TEST_PGHOST").isEmpty();
 }
 
-TestDatabase& TestDatabase::instance() {
-    static TestDatabase db;
+namespace {
+std::unique_ptr<TestDatabase>& currentDatabase() {
+    static std::unique_ptr<TestDatabase> db;
     return db;
+}
+} // namespace
+
+TestDatabase& TestDatabase::instance() {
+    auto& db = currentDatabase();
+    if (!db)
+        db.reset(new TestDatabase());
+    return *db;
+}
+
+void TestDatabase::finishTest() {
+    currentDatabase().reset();
 }
 
 TestDatabase::TestDatabase() {

@@ -14,8 +14,11 @@ namespace testing_support {
 
 class TestDatabase {
 public:
-    // Creates the test's database (once per process) from the template.
+    // The running test's database, created from the template on first use and dropped when
+    // the test ends (every test case starts from the template).
     static TestDatabase& instance();
+    // Drops the running test's database (the test program calls it after each test).
+    static void finishTest();
     ~TestDatabase();
 
     const QString& name() const { return name_; }

@@ -1,0 +1,32 @@
+#pragma once
+// The standard listing: the report page with a column header and a detail line per record,
+// built at run time from what a list screen's grid shows.
+
+#include "U_Relatorio_Default.h"
+
+#include <QStringList>
+
+namespace compras::data {
+class DBGrid;
+}
+
+namespace compras {
+
+class TF_Listagem : public TF_Relatorio_Default {
+    Q_OBJECT
+public:
+    explicit TF_Listagem(QObject* owner = nullptr);
+
+    // Builds the listing from the grid's visible columns, titles and values aligned as the grid
+    // aligns them. A grid without dataset gives an empty listing. Returns the fields of the
+    // columns left out because they fit on no page.
+    QStringList CriaRelatorio(data::DBGrid* grid);
+
+    // A list screen's standard listing: built from the grid, titled, previewed and freed.
+    static void Mostra(data::DBGrid* grid, const QString& titulo, QWidget* parent = nullptr);
+
+    report::Band* ColumnHeaderBand1;
+    report::Band* DetailBand1;
+};
+
+} // namespace compras

@@ -1,0 +1,16 @@
+#pragma once
+// The statement of the quotation workspace's item list for N suppliers: one row per material of
+// the process's requests, with one block of columns per supplier position (VALOR_UNITARIO_1,
+// VALOR_TOTAL_1, ... VALOR_TOTAL_N), the ideal value and each supplier's distance from it.
+// Parameters: ano_processo, numero_processo and, with suppliers, data_base and converter.
+
+#include <QStringList>
+
+namespace compras::purchasing {
+
+QStringList SqlItensCotacao(int fornecedores);
+
+// The per-supplier columns of the item list, without the "_<n>" suffix.
+const QStringList& ColunasPorFornecedor();
+
+} // namespace compras::purchasing
