@@ -3,6 +3,8 @@
 #include "C_FiltroGlobal.h"
 #include "GridViews.h"
 #include "SqlRewrite.h"
+#include "U_Listagem.h"
+#include "U_Listagem5.h"
 #include "data/datasetmodel.h"
 #include "data/query.h"
 #include "data/tempquery.h"
@@ -202,7 +204,14 @@ void TF_EntryGrid2::OrdenaColuna(data::DBGrid* grid, int column) {
 }
 
 void TF_EntryGrid2::B_PrintClick() {
-    // The standard listing of Grid, cxGridTV or cxGridBandTV joins with the report engine.
+    // This base has no translation of its own: the listing's title is Portuguese.
+    const QString titulo = QStringLiteral("Listagem ") + windowTitle();
+    if (Grid)
+        TF_Listagem::Mostra(Grid, titulo, this);
+    else if (cxGridTV)
+        TF_Listagem5::Mostra(cxGridTV, report::GridKind::TableView, titulo, this);
+    else if (cxGridBandTV)
+        TF_Listagem5::Mostra(cxGridBandTV, report::GridKind::BandedView, titulo, this);
 }
 
 void TF_EntryGrid2::B_SairClick() {

@@ -2,6 +2,7 @@
 
 #include "C_FiltroGlobal2.h"
 #include "SqlRewrite.h"
+#include "U_Listagem5.h"
 #include "module/routines.h"
 
 #include <QApplication>
@@ -233,7 +234,14 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* view, TcxGridColumn* 
 }
 
 void TF_EntryGrid5::B_PrintClick() {
-    // The standard listing (always the grid-suite listing) joins with the report engine.
+    // Always the listing of the second family, a plain grid included.
+    const QString titulo = IDS_0() + windowTitle();
+    if (Grid)
+        TF_Listagem5::Mostra(Grid, report::GridKind::Plain, titulo, this);
+    else if (cxGridTV)
+        TF_Listagem5::Mostra(cxGridTV, report::GridKind::TableView, titulo, this);
+    else if (cxGridBandTV)
+        TF_Listagem5::Mostra(cxGridBandTV, report::GridKind::BandedView, titulo, this);
 }
 
 void TF_EntryGrid5::B_SairClick() {

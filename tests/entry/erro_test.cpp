@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/print_support.h"
 #include "module/datamodule.h"
 #include "module/entry/ModuleEntry.h"
 #include "module/entry/Singletons.h"
@@ -191,6 +192,37 @@ TEST_F(ErroTest, SingletonsAreCreatedOnceAndFreedOnce) {
     EXPECT_TRUE(relatorio); // stays with its owner
     CriaSingletons(ModuleOwner());
     EXPECT_EQ(framework::F_PesquisaGlobal5Report, relatorio.data());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ErroTest, InconsistencyReportHoldsTheFullDescriptions) {
+    const QString longa = QString("Conta contábil sem rateio. ").repeated(15).trimmed();
+    data::TempQuery ins({"insert into korva_fis.inconsistencia_contabilizacao (codigo_empresa, "
+                         "data, chave, especie, documento, descricao_erro) values "
+                         "(1, date '2026-03-02', 'NF-9', 'NFE', '999', :d)"});
+    ins->paramByName("d").setAsString(longa);
+    ins->execSql();
+    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> janela(
+        framework::CriaForm<TF_ProcessarContabilizacaoInconsistencia>());
+    janela->Q_Inconsistencia->open();
+    EXPECT_EQ(janela->Q_Inconsistencia->fieldByName("descricao")->asString().size(), 250);
+    QTemporaryDir dir;
+    janela->Relatorio->deviceType = report::Device::PDF;
+    janela->Relatorio->showPrintDialog = false;
+    janela->Relatorio->textFileName = dir.filePath("inconsistencias.pdf");
+    janela->Relatorio->print();
+    QString texto = print_testing::pdfText(janela->Relatorio->textFileName);
+    texto = texto.simplified();
+    for (const char* esperado :
+         {"Relação Inconsistências Contabilização", "Empresa:", "Período:", "Espécie", "NF-9",
+          "Korva - Sistemas Corporativos - RB", "Emissão:", "Pag.:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_TRUE(texto.contains(janela->sPeriodoContabil));
+    // The whole description, wrapped over several lines.
+    EXPECT_EQ(texto.count("sem rateio"), 15);
 }
 
 } // namespace

@@ -180,6 +180,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1DBTableView1->EndUpdate();
     mainLayout()->addWidget(cxGrid1DBTableView1, 1);
     framework::onClick(B_Imprime, this, [this] { B_ImprimeClick(); });
+    montaRelatorio();
     resize(820, 420);
     TF_ProcessarContabilizacaoInconsistencia::retranslateUi();
 }
@@ -203,8 +204,79 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
 }
 
+void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio() {
+    using namespace report;
+    Relatorio = new Report(this, QStringLiteral("Relatorio"));
+    Relatorio->dataSet = Q_Inconsistencia;
+    Relatorio->title = QStringLiteral("Relação Inconsistências Contabilização");
+    QFont negrito;
+    negrito.setBold(true);
+    Band* cabecalho = Relatorio->band(BandType::PageHeader);
+    cabecalho->height = 82;
+    Label* titulo = cabecalho->addLabel(QStringLiteral("ppLabel1"),
+                                        QStringLiteral("Relação Inconsistências Contabilização"),
+                                        {0, 0, 700, 20});
+    titulo->font = negrito;
+    titulo->font.setPointSize(12);
+    titulo->parentWidth = true;
+    titulo->alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    cabecalho->addLabel(QStringLiteral("ppLabel2"), QStringLiteral("Empresa:"), {0, 26, 60, 15})
+        ->font = negrito;
+    pplbEmpresa = cabecalho->addLabel(QStringLiteral("pplbEmpresa"), QString(), {62, 26, 500, 15});
+    cabecalho->addLabel(QStringLiteral("ppLabel3"), QStringLiteral("Período:"), {0, 42, 60, 15})
+        ->font = negrito;
+    pplbPeriodo = cabecalho->addLabel(QStringLiteral("pplbPeriodo"), QString(), {62, 42, 300, 15});
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double x, largura;
+    } const colunas[] = {
+        {"Empresa", "CODIGO_EMPRESA", 0, 50}, {"Data", "DATA", 52, 70},
+        {"Chave", "CHAVE", 124, 110},         {"Espécie", "ESPECIE", 236, 70},
+        {"Documento", "DOCUMENTO", 308, 80},  {"Descrição", "DESCRICAO_ERRO", 390, 328}};
+    Band* detalhe = Relatorio->band(BandType::Detail);
+    detalhe->height = 16;
+    int i = 0;
+    for (const Coluna& c : colunas) {
+        ++i;
+        cabecalho
+            ->addLabel(QStringLiteral("ppTitulo%1").arg(i), QString::fromUtf8(c.titulo),
+                       {c.x, 64, c.largura, 15})
+            ->font = negrito;
+        if (QLatin1String(c.campo) == QLatin1String("DESCRICAO_ERRO")) {
+            Memo* m = detalhe->addMemo(QStringLiteral("ppMemo1"), {c.x, 0, c.largura, 15});
+            m->dataSet = Q_Inconsistencia;
+            m->fieldName = QString::fromLatin1(c.campo);
+        } else {
+            detalhe->addDBText(QStringLiteral("ppDBText%1").arg(i), Q_Inconsistencia,
+                               QString::fromLatin1(c.campo), {c.x, 0, c.largura, 15});
+        }
+    }
+    cabecalho->addShape(QStringLiteral("ppLine1"), ShapeKind::HorizontalLine, {0, 80, 718, 1})
+        ->parentWidth = true;
+    Band* rodape = Relatorio->band(BandType::PageFooter);
+    rodape->height = 24;
+    rodape->addShape(QStringLiteral("ppLine2"), ShapeKind::HorizontalLine, {0, 0, 718, 1})
+        ->parentWidth = true;
+    rodape->addLabel(QStringLiteral("ppLabel10"),
+                     QStringLiteral("Korva - Sistemas Corporativos - RB"), {0, 4, 260, 15});
+    rodape->addLabel(QStringLiteral("ppLabel11"), QStringLiteral("Emissão:"), {420, 4, 50, 15});
+    rodape->addSysData(QStringLiteral("ppSystemVariable1"), SysDataKind::Date, {472, 4, 80, 15});
+    rodape->addLabel(QStringLiteral("ppLabel12"), QStringLiteral("Pag.:"), {600, 4, 40, 15});
+    rodape->addSysData(QStringLiteral("ppSystemVariable2"), SysDataKind::PageNumber,
+                       {642, 4, 60, 15});
+    Relatorio->beforePrint = [this](Report&) { preparaRelatorio(); };
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::preparaRelatorio() {
+    pplbEmpresa->text = sEmpresaContabil;
+    pplbPeriodo->text = sPeriodoContabil;
+}
+
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
-    // The report of the inconsistencies goes to the printer with the report engine.
+    Relatorio->deviceType = report::Device::Printer;
+    Relatorio->showPrintDialog = false;
+    Relatorio->print(this);
 }
 
 } // namespace compras

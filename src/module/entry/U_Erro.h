@@ -7,6 +7,7 @@
 #include "data/query.h"
 #include "framework/C_Form5.h"
 #include "framework/GridViews.h"
+#include "framework/report/report.h"
 
 #include <QPointer>
 #include <exception>
@@ -61,12 +62,21 @@ public:
     framework::TcxGridDBTableView* cxGrid1DBTableView1;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
+    // The report of the inconsistencies (the grid's rows, the full descriptions).
+    report::Report* Relatorio;
+    report::Label* pplbEmpresa;
+    report::Label* pplbPeriodo;
 
     virtual void B_ImprimeClick();
+    // Sets the company and period labels before the report prints.
+    void preparaRelatorio();
 
 protected:
     void FormCreate() override;
     void retranslateUi() override;
+
+private:
+    void montaRelatorio();
 };
 
 extern TF_Erro* F_Erro;

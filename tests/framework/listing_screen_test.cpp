@@ -1,0 +1,76 @@
+// The list screens' standard listing: the screen's grid previewed with its title, printed from
+// the preview.
+
+#include "framework/U_Preview.h"
+#include "framework/report/devices.h"
+#include "framework_support.h"
+#include "print_support.h"
+#include "sample_screens.h"
+#include "support/screenshot.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace sample;
+
+namespace {
+
+class ListingScreenTest : public FrameworkTest {
+protected:
+    // Prints the previewed listing into a PDF and returns its text.
+    QString imprimeDaVisualizacao(const std::function<void()>& clica) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("listagem.pdf");
+        compras::report::setPrintDialogHandler([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        bool viu = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<compras::TF_Preview*>(QApplication::activeModalWidget());
+            if (!preview || !preview->Executed)
+                return;
+            poll.stop();
+            viu = true;
+            screenshot(preview, "list_screen_listing_preview");
+            preview->B_Imprime->click();
+            preview->B_Sair->click();
+        });
+        poll.start();
+        clica();
+        compras::report::setPrintDialogHandler(nullptr);
+        EXPECT_TRUE(viu);
+        return print_testing::pdfText(pdf);
+    }
+    ErrosRecebidos erros;
+};
+
+TEST_F(ListingScreenTest, FirstFamilyListsThePlainGridWithTheScreensTitle) {
+    std::unique_ptr<TF_ExemploLista> lista(CriaForm<TF_ExemploLista>());
+    lista->show();
+    lista->B_Print->setEnabled(true); // the screen's choice
+    const QString texto = imprimeDaVisualizacao([&] { lista->B_Print->click(); });
+    EXPECT_TRUE(texto.contains("Listagem Produtos")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Café d'Oeste"));
+    EXPECT_TRUE(texto.contains("Preço"));
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+TEST_F(ListingScreenTest, SecondFamilyListsWithItsTranslatedTitle) {
+    std::unique_ptr<TF_ExemploCondicoes> lista(CriaForm<TF_ExemploCondicoes>());
+    lista->show();
+    ASSERT_TRUE(lista->B_Print->isEnabled());
+    const QString texto = imprimeDaVisualizacao([&] { lista->Imprime1->trigger(); });
+    EXPECT_TRUE(texto.contains("Listagem Condições")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Feijão"));
+    // Without any grid nothing happens.
+    lista->Grid = nullptr;
+    lista->B_Print->click();
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+} // namespace
