@@ -231,6 +231,8 @@ bool FormBase::event(QEvent* e) {
 }
 
 bool FormBase::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease)
+        lastKey_ = nullptr; // the press before it has travelled as far as it goes
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, e);
     auto* w = qobject_cast<QWidget*>(watched);
@@ -242,7 +244,8 @@ bool FormBase::eventFilter(QObject* watched, QEvent* e) {
 // A key the focused control ignores travels on to its parents; the window acts on it once,
 // when it reaches the control it was sent to.
 bool FormBase::isFirstDelivery(QWidget* w, QEvent* e) {
-    const bool propagated = e == lastKey_ && lastReceiver_ && w->isAncestorOf(lastReceiver_);
+    const bool propagated =
+        e == lastKey_ && lastReceiver_ && w != lastReceiver_ && w->isAncestorOf(lastReceiver_);
     lastKey_ = e;
     lastReceiver_ = w;
     if (propagated)

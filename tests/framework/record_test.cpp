@@ -2,10 +2,13 @@
 // the close question, a failing commit hook, the user's rights and the keyboard.
 
 #include "data/tempquery.h"
+#include "framework/C_FiltroGlobal.h"
+#include "framework/C_Form.h"
 #include "framework_support.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -227,6 +230,94 @@ TEST_F(RecordTest, EnterMovesToTheNextControlButNotInAMemo) {
     lista->B_Altera->click();
     EXPECT_TRUE(modal.done());
     EXPECT_FALSE(detalhe()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordTest, MenuShortcutsWorkFromTheFocusedControl) {
+    lista->activateWindow();
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), lista->DBGrid1);
+    // Ctrl+F: the filter (cancelled)
+    modal.then([](QWidget* w) {
+        ASSERT_NE(qobject_cast<compras::framework::TF_FiltroGlobal*>(w), nullptr);
+        tecla(w, Qt::Key_Escape);
+    });
+    tecla(lista->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(modal.done());
+    // Alt+Enter: the record; Ctrl+S from its editor saves and closes
+    lista->Q_Maintable->locate("codigo", 5);
+    lista->activateWindow();
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    modal.then([&](QWidget*) {
+        detalhe()->activateWindow();
+        detalhe()->DBEdit1->setFocus();
+        QApplication::processEvents();
+        digita(detalhe()->DBEdit1, " grosso");
+        tecla(detalhe()->DBEdit1, Qt::Key_S, Qt::ControlModifier);
+    });
+    tecla(lista->DBGrid1, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_TRUE(modal.done());
+    EXPECT_EQ(scalar("select nome from korva_mat.exemplo_produto where codigo = 5"), "Sal grosso");
+    // Ins: a new record; Esc closes it (its defaults count as changes: asked, not saved)
+    lista->activateWindow();
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    modal.then([&](QWidget*) {
+        EXPECT_EQ(detalhe()->MainTable->state(), compras::data::DataSetState::Insert);
+        ui->answer(No);
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : detalhe(),
+              Qt::Key_Escape);
+    });
+    tecla(lista->DBGrid1, Qt::Key_Insert);
+    EXPECT_TRUE(modal.done());
+    EXPECT_FALSE(detalhe()->isVisible());
+    // Ctrl+Del: the delete question
+    lista->activateWindow();
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    ui->answer(No);
+    tecla(lista->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].text, "Deseja excluir registro?");
+    // A disabled item lets the key through: nothing happens without delete rights.
+    lista->Exclui1->setEnabled(false);
+    tecla(lista->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(ui->messages.size(), 2u);
+    // Enter in the list's grid moves on to the next control.
+    auto* outro = new QLineEdit(lista.get());
+    lista->mainLayout()->addWidget(outro);
+    outro->show();
+    tecla(lista->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), outro);
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+TEST_F(RecordTest, EnterInAPlainGridOfASingleWindowWrapsToTheFirstColumn) {
+    compras::framework::TF_Single_Form janela;
+    auto* grade = new compras::data::DBGrid(&janela);
+    grade->setDataSource(lista->DS_Maintable);
+    grade->setColumns({{"codigo"}, {"nome"}, {"preco"}});
+    janela.mainLayout()->addWidget(grade);
+    janela.show();
+    janela.activateWindow();
+    grade->setFocus();
+    QApplication::processEvents();
+    grade->setSelectedColumn(1);
+    tecla(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->selectedColumn(), 2);
+    tecla(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->selectedColumn(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+    // Esc closes the window through Sair1.
+    tecla(grade, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.Sair1->text(), "&Salir");
+    EXPECT_EQ(janela.B_Sair->toolTip(), "Cerra la pantalla");
 }
 
 } // namespace

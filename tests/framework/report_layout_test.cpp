@@ -175,7 +175,8 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         // A company of our own, without logo.
-        execSql("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Empresa')");
+        execSql(
+            "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Empresa')");
         execSql("SELECT korva.pkg_korva__set_empresa(7)");
     }
     void storeLogo(const QImage& img) {
