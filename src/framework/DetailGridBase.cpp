@@ -71,8 +71,11 @@ DetailGridBase::DetailGridBase(QWidget* parent, const QString& name, Familia fam
 DetailGridBase::~DetailGridBase() = default;
 
 void DetailGridBase::FormCreate() {
-    OnCommit = [](bool) {};
-    OnCancel = [] {};
+    // Hooks a screen already set (in its constructor) stay.
+    if (!OnCommit)
+        OnCommit = [](bool) {};
+    if (!OnCancel)
+        OnCancel = [] {};
     if (familia_ == Familia::Dois)
         SavedObjectsCount = 0;
     else

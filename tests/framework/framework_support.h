@@ -73,6 +73,20 @@ struct ErrosRecebidos {
     ~ErrosRecebidos() { compras::data::setExceptionHandler(nullptr); }
 };
 
+// Gives a control the focus as the user would (its window active), waiting until it has it.
+inline bool focaliza(QWidget* w) {
+    w->window()->activateWindow();
+    w->setFocus();
+    for (int i = 0; i < 200 && QApplication::focusWidget() != w; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (QApplication::focusWidget() != w) {
+            w->window()->activateWindow();
+            w->setFocus();
+        }
+    }
+    return QApplication::focusWidget() == w;
+}
+
 // A key as the user types it on the focused control (text included, so that non-ASCII works).
 inline void tecla(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                   const QString& text = QString()) {

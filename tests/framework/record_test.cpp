@@ -45,8 +45,7 @@ TEST_F(RecordTest, NewRecordIsSavedInATransactionAndTheFormCloses) {
         EXPECT_EQ(detalhe()->MainTable->state(), compras::data::DataSetState::Insert);
         EXPECT_EQ(detalhe()->DBText1->text(), "10");
         digita(detalhe()->DBEdit1, "Milho");
-        detalhe()->activateWindow();
-        detalhe()->DBEdit2->setFocus();
+        focaliza(detalhe()->DBEdit2);
         digita(detalhe()->DBEdit2, "3,5");
         screenshot(w, "record_form");
         detalhe()->B_Grava->click();
@@ -214,14 +213,10 @@ TEST_F(RecordTest, ConsultingDisablesSavingAndGivesItBack) {
 
 TEST_F(RecordTest, EnterMovesToTheNextControlButNotInAMemo) {
     modal.then([&](QWidget*) {
-        detalhe()->activateWindow();
-        detalhe()->DBEdit1->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), detalhe()->DBEdit1);
+        ASSERT_TRUE(focaliza(detalhe()->DBEdit1));
         tecla(detalhe()->DBEdit1, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), detalhe()->DBEdit2);
-        detalhe()->DBMemo1->setFocus();
-        QApplication::processEvents();
+        ASSERT_TRUE(focaliza(detalhe()->DBMemo1));
         tecla(detalhe()->DBMemo1, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_EQ(QApplication::focusWidget(), detalhe()->DBMemo1); // a new line instead
         detalhe()->MainTable->cancel();
@@ -237,10 +232,7 @@ TEST_F(RecordTest, EnterMovesToTheNextControlButNotInAMemo) {
 namespace {
 
 TEST_F(RecordTest, MenuShortcutsWorkFromTheFocusedControl) {
-    lista->activateWindow();
-    lista->DBGrid1->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), lista->DBGrid1);
+    ASSERT_TRUE(focaliza(lista->DBGrid1));
     // Ctrl+F: the filter (cancelled)
     modal.then([](QWidget* w) {
         ASSERT_NE(qobject_cast<compras::framework::TF_FiltroGlobal*>(w), nullptr);
@@ -250,13 +242,9 @@ TEST_F(RecordTest, MenuShortcutsWorkFromTheFocusedControl) {
     EXPECT_TRUE(modal.done());
     // Alt+Enter: the record; Ctrl+S from its editor saves and closes
     lista->Q_Maintable->locate("codigo", 5);
-    lista->activateWindow();
-    lista->DBGrid1->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focaliza(lista->DBGrid1));
     modal.then([&](QWidget*) {
-        detalhe()->activateWindow();
-        detalhe()->DBEdit1->setFocus();
-        QApplication::processEvents();
+        ASSERT_TRUE(focaliza(detalhe()->DBEdit1));
         digita(detalhe()->DBEdit1, " grosso");
         tecla(detalhe()->DBEdit1, Qt::Key_S, Qt::ControlModifier);
     });
@@ -264,22 +252,18 @@ TEST_F(RecordTest, MenuShortcutsWorkFromTheFocusedControl) {
     EXPECT_TRUE(modal.done());
     EXPECT_EQ(scalar("select nome from korva_mat.exemplo_produto where codigo = 5"), "Sal grosso");
     // Ins: a new record; Esc closes it (its defaults count as changes: asked, not saved)
-    lista->activateWindow();
-    lista->DBGrid1->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focaliza(lista->DBGrid1));
     modal.then([&](QWidget*) {
         EXPECT_EQ(detalhe()->MainTable->state(), compras::data::DataSetState::Insert);
         ui->answer(No);
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : detalhe(),
-              Qt::Key_Escape);
+        ASSERT_TRUE(focaliza(detalhe()->DBEdit1));
+        tecla(detalhe()->DBEdit1, Qt::Key_Escape);
     });
     tecla(lista->DBGrid1, Qt::Key_Insert);
     EXPECT_TRUE(modal.done());
     EXPECT_FALSE(detalhe()->isVisible());
     // Ctrl+Del: the delete question
-    lista->activateWindow();
-    lista->DBGrid1->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focaliza(lista->DBGrid1));
     ui->answer(No);
     tecla(lista->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(ui->messages.size(), 2u);
@@ -304,9 +288,7 @@ TEST_F(RecordTest, EnterInAPlainGridOfASingleWindowWrapsToTheFirstColumn) {
     grade->setColumns({{"codigo"}, {"nome"}, {"preco"}});
     janela.mainLayout()->addWidget(grade);
     janela.show();
-    janela.activateWindow();
-    grade->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focaliza(grade));
     grade->setSelectedColumn(1);
     tecla(grade, Qt::Key_Return);
     EXPECT_EQ(grade->selectedColumn(), 2);
