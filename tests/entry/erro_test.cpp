@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/framework_support.h"
 #include "framework/print_support.h"
 #include "module/datamodule.h"
 #include "module/entry/ModuleEntry.h"
@@ -77,13 +78,13 @@ protected:
     }
     // Closes the error form once it shows, keeping what it showed.
     void fechaQuandoAbrir() {
-        QTimer::singleShot(10, [this] {
-            if (F_Erro->isVisible()) {
-                mostrado << F_Erro->Memo1->toPlainText();
-                F_Erro->SpeedButton1->click();
-            }
+        modal.then([this](QWidget* w) {
+            EXPECT_EQ(w, F_Erro);
+            mostrado << F_Erro->Memo1->toPlainText();
+            F_Erro->SpeedButton1->click();
         });
     }
+    testing_support::ModalSteps modal;
     PGconn* conn = nullptr;
     ScriptedUi* ui = nullptr;
     QStringList mostrado;
@@ -101,7 +102,7 @@ TEST_F(ErroTest, TheDatabaseWordsTheMessageAndTheRawTextCanBeCopied) {
     data::TempQuery esperado({"select korva.pkg_erro__mensagem_erro(:t)"});
     esperado->paramByName("t").setAsString(bruto);
     esperado->open();
-    QTimer::singleShot(10, [&] {
+    modal.then([&](QWidget*) {
         EXPECT_EQ(F_Erro->windowTitle(), "Mensagem");
         testing_support::screenshot(F_Erro, "error_form");
         F_Erro->Copiarinformaestcnicas1->trigger();
@@ -153,9 +154,8 @@ TEST_F(ErroTest, AccountingErrorsShowTheInconsistenciesAndTheResetAlwaysRuns) {
                          "de custo bloqueado')"});
     ins->execSql();
     int linhas = -1;
-    QTimer::singleShot(10, [&] {
-        auto* janela = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(
-            QApplication::activeModalWidget());
+    modal.then([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
         ASSERT_NE(janela, nullptr);
         linhas = janela->Q_Inconsistencia->recordCount();
         EXPECT_EQ(janela->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
