@@ -1,5 +1,7 @@
 #include "ModuleEntry.h"
 
+#include "Singletons.h"
+
 #include "data/guard.h"
 #include "data/tempquery.h"
 #include "module/datamodule.h"
@@ -41,6 +43,8 @@ QObject* ModuleOwner() {
 void InicializaModulo() {
     ensureApplication();
     QObject* owner = ModuleOwner();
+    // In the suite's order: the search dialogs, the error form, then the data module.
+    CriaSingletons(owner);
     if (!DataModule_Library)
         DataModule_Library = new TDataModule_Library(owner);
 }
@@ -73,6 +77,7 @@ QString LeParametrosSessao() {
 
 void DBSync(PGconn* handle) {
     InicializaModulo();
+    InstalaTratadorErros();
     data::Database* db = DataModule_Library->Database1;
     db->close();
     db->attach(handle);
@@ -117,6 +122,7 @@ void Ex_F_CotacaoCompra(bool /*modal*/) {
 }
 
 void LibExit() {
+    LiberaSingletons();
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;
