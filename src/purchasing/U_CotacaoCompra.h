@@ -1,0 +1,92 @@
+#pragma once
+// The purchase-process list: the processes of a company opened in a period whose derived status
+// is among those ticked; from here a process is created, opened in the quotation workspace,
+// deleted, its purchase orders sent, and the history of its quotation viewed.
+
+#include "framework/C_EntryGrid2.h"
+#include "data/dbcontrols.h"
+
+#include <QCheckBox>
+
+class QLabel;
+
+namespace compras::purchasing {
+
+class TF_CotacaoCompraDetalhe;
+
+class TF_CotacaoCompra : public framework::TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_CotacaoCompra(QWidget* parent = nullptr);
+    ~TF_CotacaoCompra() override;
+
+    // Filter strip.
+    QLabel* lblEmpresa;
+    data::DBLookupComboBox* DBLookupComboBox1;
+    QLabel* lblPeriodo;
+    data::DBDateEdit* cxDateEdit1;
+    data::DBDateEdit* cxDateEdit2;
+    QLabel* lblSituacao;
+    QCheckBox* ckbPendente;
+    QCheckBox* ckbLiberadoAprovacao;
+    QCheckBox* ckbAprovado;
+    QCheckBox* ckbReprovado;
+    QCheckBox* ckbAguardandoRecebimento;
+    QCheckBox* ckbRecebidas;
+    QCheckBox* ckbBaixadas;
+    framework::TSpeedButton* B_Localiza;
+    framework::TSpeedButton* b_EnviarOrdemCompra;
+    framework::TSpeedButton* b_HistoricoProrrogacao;
+    framework::TMenuItem* Localiza1;
+    framework::TMenuItem* EnviarOC1;
+    framework::TMenuItem* HistricoProrrogao1;
+
+    // The list.
+    framework::TcxGridDBTableView* DTVMaintable;
+
+    // Datasets (all on "Data_Base").
+    data::Query* Q_Empresa;
+    data::DataSource* DS_Empresa;
+    data::Query* Q_Maintable;
+    data::UpdateSql* Upd_Maintable;
+    data::DataSource* DS_Maintable;
+    data::Query* Q_Parametros;
+    data::DataSource* DS_Parametros;
+
+    // The supplier's web-quotation link built for the last invitation.
+    QString URLcriptografado;
+
+    // The quotation workspace, created once and reused.
+    TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick();
+    void b_EnviarOrdemCompraClick();
+    void b_HistoricoProrrogacaoClick();
+    void DBLookupComboBox1CloseUp();
+    void DTVMaintableDblClick();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void retranslateUi() override;
+
+    void Q_MaintableBeforeOpen();
+    void Q_MaintableAfterInsert();
+    void Q_MaintableAfterPost();
+    void Q_MaintableBeforeDelete();
+    void Q_MaintableAfterScroll();
+
+private:
+    void montaTela();
+    void montaGrade();
+    void montaDados();
+};
+
+// The list while it is open (other screens of the process read the current process and company
+// from it and refresh it).
+extern TF_CotacaoCompra* F_CotacaoCompra;
+
+} // namespace compras::purchasing
