@@ -72,9 +72,8 @@ protected:
         digitaCelula("CODIGO_FORMA_PAGAMENTO", forma);
         digitaCelula("PERCENTUAL_PAGAMENTO", percentual);
     }
-    void abreCondicao(int id) {
+    void posiciona(int id) {
         ASSERT_TRUE(lista->MainTable->locate("ID_CONDICAO_PAGAMENTO_COMPRA", id));
-        lista->B_Altera->click();
     }
     QString soma(const QString& id) {
         return scalar("select coalesce(sum(percentual_pagamento), 0)::numeric(7,2) from "
@@ -225,7 +224,7 @@ TEST_F(CondicaoPagamentoTest, ClosesOnlyWhenTheInstalmentsAddUpToExactlyOneHundr
 
 TEST_F(CondicaoPagamentoTest, MovingToANewConditionAlsoNeedsOneHundred) {
     abre();
-    abreCondicao(7); // 30/60 DIAS: 50 + 50
+    posiciona(7); // 30/60 DIAS: 50 + 50
     modal.then([&](QWidget*) {
         parcelas()->first();
         digitaCelula("PERCENTUAL_PAGAMENTO", "40");
@@ -245,7 +244,7 @@ TEST_F(CondicaoPagamentoTest, MovingToANewConditionAlsoNeedsOneHundred) {
 
 TEST_F(CondicaoPagamentoTest, AdvancePaymentOnlyWithACashForm) {
     abre();
-    abreCondicao(2); // 30 DIAS: form 4 (PR), 100 %
+    posiciona(2); // 30 DIAS: form 4 (PR), 100 %
     modal.then([&](QWidget*) {
         ui->answer(compras::ui::Ok);
         marca("GERAR_ADIANTAMENTO", true); // posts at once: refused
@@ -278,7 +277,7 @@ TEST_F(CondicaoPagamentoTest, AdvancePaymentOnlyWithACashForm) {
 
 TEST_F(CondicaoPagamentoTest, ThePaymentFormDecidesWhetherTheInstalmentHasADate) {
     abre();
-    abreCondicao(8); // DATA FIXA: form 8 asks for a date
+    posiciona(8); // DATA FIXA: form 8 asks for a date
     modal.then([&](QWidget*) {
         ASSERT_EQ(parcelas()->recordCount(), 1);
         EXPECT_TRUE(editavel("DATA"));
@@ -329,7 +328,7 @@ TEST_F(CondicaoPagamentoTest, ThePaymentFormDecidesWhetherTheInstalmentHasADate)
 
 TEST_F(CondicaoPagamentoTest, DeletingAnInstalmentAsksAndWritesAtOnce) {
     abre();
-    abreCondicao(3); // 30/60/90 DIAS: 33.33 + 33.33 + 33.34
+    posiciona(3); // 30/60/90 DIAS: 33.33 + 33.33 + 33.34
     modal.then([&](QWidget*) {
         parcelas()->last();
         ui->answer(compras::ui::No);
@@ -414,7 +413,7 @@ TEST_F(CondicaoPagamentoTest, AnInactiveSupplierIsRefusedOnExitAndOnSave) {
 
 TEST_F(CondicaoPagamentoTest, SupplierSearchOffersActiveSuppliersWithAnEntity) {
     abre();
-    abreCondicao(9);
+    posiciona(9);
     modal.then([&](QWidget*) {
         modal.then([&](QWidget* w) {
             EXPECT_EQ(w, pesquisa.get());
@@ -501,7 +500,7 @@ TEST_F(CondicaoPagamentoSemAlteracaoTest, AUserWhoMayNotUpdateOnlyViewsTheInstal
                                   "percentual_pagamento = 10 WHERE id_condicao_pagamento_compra_i "
                                   "= 3");
     abre();
-    abreCondicao(3);
+    posiciona(3);
     modal.then([&](QWidget*) {
         EXPECT_FALSE(detalhe()->B_Adiciona->isEnabled());
         EXPECT_FALSE(detalhe()->B_Exclui->isEnabled());
