@@ -4,6 +4,7 @@
 
 #include "data/datasetmodel.h"
 #include "finance/U_CondicaoPagamentoCompra.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/framework_support.h"
 #include "support/screenshot.h"
@@ -135,9 +136,9 @@ TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreen
         editor->findChild<QAction*>("Ellipsis")->trigger();
         EXPECT_EQ(parcelas()->fieldByName("CODIGO_FORMA_PAGAMENTO")->asInteger(), 1);
         EXPECT_EQ(parcelas()->fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "À VISTA");
-        // The editor, when it closes, writes back what was chosen.
-        if (grade()->indexWidget(celula("CODIGO_FORMA_PAGAMENTO")))
-            tecla(editor, Qt::Key_Return);
+        // The editor, closed when the dialog took the focus, wrote nothing over the choice.
+        QApplication::processEvents();
+        EXPECT_EQ(grade()->indexWidget(celula("CODIGO_FORMA_PAGAMENTO")), nullptr);
         EXPECT_EQ(parcelas()->fieldByName("CODIGO_FORMA_PAGAMENTO")->asInteger(), 1);
         digitaCelula("PERCENTUAL_PAGAMENTO", "40");
 
@@ -473,7 +474,9 @@ TEST_F(CondicaoPagamentoTest, AFailedFirstSaveAddsNoInstalmentAndTheNextOneSaves
         EXPECT_EQ(erros.textos.size(), 1);
         EXPECT_TRUE(parcelas()->isEmpty());
         digita(detalhe()->DBEdit1, "SEGUNDA TENTATIVA");
-        adicionaParcela("5", "100");
+        adicionaParcela("5", "50");
+        adicionaParcela("4", "50"); // writes the first instalment: the condition must be there
+        EXPECT_EQ(erros.textos.size(), 1) << erros.textos.join('\n').toStdString();
         detalhe()->B_Grava->click();
     });
     lista->B_Novo->click();
@@ -482,8 +485,8 @@ TEST_F(CondicaoPagamentoTest, AFailedFirstSaveAddsNoInstalmentAndTheNextOneSaves
     EXPECT_EQ(scalar("select count(*) from korva_mat.condicao_pagamento_compra c join "
                      "korva_mat.condicao_pagamento_compra_item i using "
                      "(id_condicao_pagamento_compra) where c.descricao = 'SEGUNDA TENTATIVA' and "
-                     "i.percentual_pagamento = 100"),
-              "1");
+                     "i.percentual_pagamento = 50"),
+              "2");
 }
 
 class CondicaoPagamentoSemAlteracaoTest : public CondicaoPagamentoTest {
@@ -512,6 +515,47 @@ TEST_F(CondicaoPagamentoSemAlteracaoTest, AUserWhoMayNotUpdateOnlyViewsTheInstal
     EXPECT_TRUE(modal.done());
     EXPECT_FALSE(detalhe()->isVisible());
     EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('\n').toStdString();
+}
+
+TEST_F(CondicaoPagamentoTest, TheListSortsFiltersAndDeletesWithItsInstalments) {
+    abre();
+    // Sorting and filtering write after the group's own condition.
+    emit lista->DBGrid1->titleClicked(1); // "Descrição"
+    EXPECT_EQ(codigos().first(), "4");    // 28/56/84 DDL
+    modal.then([&](QWidget* w) {
+        auto* f = qobject_cast<compras::framework::TF_FiltroGlobal2*>(w);
+        ASSERT_NE(f, nullptr);
+        f->B_Insere->click();
+        f->Q_Criterio->fieldByName("campo")->setAsString("descricao");
+        f->Q_Criterio->fieldByName("operador")->setAsString("CONTENDO");
+        f->Q_Criterio->fieldByName("valor1")->setAsString("DIAS");
+        f->B_OK->click();
+    });
+    lista->B_Filtro->click();
+    EXPECT_TRUE(modal.done());
+    EXPECT_EQ(codigos(), (QStringList{"2", "7", "3", "6", "5"})); // still by description
+    EXPECT_TRUE(lista->MainTable->sqlText().contains("coalesce(C.CODIGO_FORNECEDOR, 0) = "
+                                                     ":codigo_grupo"));
+
+    // A condition goes with its instalments.
+    ASSERT_TRUE(lista->MainTable->locate("ID_CONDICAO_PAGAMENTO_COMPRA", 5));
+    ui->answer(compras::ui::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(ui->lastMessage()->text, "Deseja excluir registro?");
+    EXPECT_EQ(codigos(), (QStringList{"2", "7", "3", "6"}));
+    EXPECT_EQ(scalar("select count(*) from korva_mat.condicao_pagamento_compra_item where "
+                     "id_condicao_pagamento_compra = 5"),
+              "0");
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+
+    // One that quotations use stays, whole.
+    ASSERT_TRUE(lista->MainTable->locate("ID_CONDICAO_PAGAMENTO_COMPRA", 7));
+    ui->answer(compras::ui::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(erros.textos.size(), 1);
+    EXPECT_EQ(codigos(), (QStringList{"2", "7", "3", "6"}));
+    EXPECT_EQ(soma("7"), "100.00");
+    EXPECT_FALSE(db->inTransaction());
 }
 
 TEST_F(CondicaoPagamentoTest, TheWorkspaceShowsTheRegisterModally) {
