@@ -485,7 +485,6 @@ void TF_CondicaoPagamentoCompraDetalhe::retranslateUi() {
     B_Adiciona->setToolTip(tr("Inclui Itens Pedido"));
     B_Exclui->setText(tr("Exclui"));
     B_Exclui->setToolTip(tr("Exclui Itens Pedido"));
-    b_fornecedor->setToolTip(tr("Pesquisa fornecedor (F3)"));
 }
 
 double TF_CondicaoPagamentoCompraDetalhe::idCondicao() const {
