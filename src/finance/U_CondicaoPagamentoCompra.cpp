@@ -529,6 +529,12 @@ void TF_CondicaoPagamentoCompraDetalhe::B_NovoClick() {
     TF_DetailGrid5::B_NovoClick();
 }
 
+void TF_CondicaoPagamentoCompraDetalhe::B_GravaClick() {
+    if (!editando(MainTable))
+        Altera();
+    TF_DetailGrid5::B_GravaClick();
+}
+
 void TF_CondicaoPagamentoCompraDetalhe::VerificaPercentual() {
     // The condition the instalments were opened for (the close step may have discarded a new
     // record, and with it the list's current row).

@@ -99,6 +99,7 @@ public:
     void B_ExcluiClick();
     void FormaPagamentoButtonClick();
     void B_NovoClick() override;
+    void B_GravaClick() override;
 
 protected:
     void FormShow() override;
