@@ -740,7 +740,8 @@ void TF_CondicaoPagamentoCompraDetalhe::FormaPagamentoButtonClick() {
     if (data::isNull(codigo) || !editando(Q_Parcelas))
         return;
     Q_Parcelas->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->setValue(codigo);
-    // An editor still open on the cell would write its old text back when it closes.
+    // Where the dialog did not take the focus from the cell's editor (that depends on the window
+    // system), the editor is still open and would write its old text back on closing.
     const int coluna = cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO->Index();
     for (auto* editor : cxGrid1DBTableView1->viewport()->findChildren<QLineEdit*>())
         if (editor->property("compras_column").toInt() == coluna)

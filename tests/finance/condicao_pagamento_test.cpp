@@ -136,9 +136,12 @@ TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreen
         editor->findChild<QAction*>("Ellipsis")->trigger();
         EXPECT_EQ(parcelas()->fieldByName("CODIGO_FORMA_PAGAMENTO")->asInteger(), 1);
         EXPECT_EQ(parcelas()->fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "À VISTA");
-        // The editor, closed when the dialog took the focus, wrote nothing over the choice.
-        QApplication::processEvents();
-        EXPECT_EQ(grade()->indexWidget(celula("CODIGO_FORMA_PAGAMENTO")), nullptr);
+        // The editor writes nothing over the choice, whether the dialog closed it (taking the
+        // focus) or it is still open and closes now.
+        if (grade()->indexWidget(celula("CODIGO_FORMA_PAGAMENTO")) == editor) {
+            EXPECT_EQ(editor->text(), "1");
+            grade()->setCurrentIndex(celula("PERCENTUAL_PAGAMENTO"));
+        }
         EXPECT_EQ(parcelas()->fieldByName("CODIGO_FORMA_PAGAMENTO")->asInteger(), 1);
         digitaCelula("PERCENTUAL_PAGAMENTO", "40");
 
