@@ -739,14 +739,9 @@ void TF_CondicaoPagamentoCompraDetalhe::FormaPagamentoButtonClick() {
         1, QStringLiteral("Código"), framework::pgWordSearch, 3, 2);
     if (data::isNull(codigo) || !editando(Q_Parcelas))
         return;
+    // A cell editor still open follows the field (the view refreshes it), so it writes the
+    // chosen code back when it closes.
     Q_Parcelas->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->setValue(codigo);
-    // Where the dialog did not take the focus from the cell's editor (that depends on the window
-    // system), the editor is still open and would write its old text back on closing.
-    const int coluna = cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO->Index();
-    for (auto* editor : cxGrid1DBTableView1->viewport()->findChildren<QLineEdit*>())
-        if (editor->property("compras_column").toInt() == coluna)
-            editor->setText(
-                Q_Parcelas->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->editText());
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick() {
