@@ -280,7 +280,7 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(
     montaConsulta();
     montaTela();
     montaGrade();
-    resize(640, 460);
+    resize(760, 480);
     retranslateUi();
     DBEdit1->setFocus(); // the first control
 }
@@ -418,7 +418,7 @@ void TF_CondicaoPagamentoCompraDetalhe::montaGrade() {
     cxGrid1DBTableView1->BeginUpdate();
     cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO =
         cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO"),
-                                       QStringLiteral("CODIGO_FORMA_PAGAMENTO"), QString(), 110);
+                                       QStringLiteral("CODIGO_FORMA_PAGAMENTO"), QString(), 130);
     cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO->setButtonEdit();
     cxGrid1DBTableView1CODIGO_FORMA_PAGAMENTO->OnButtonClick = [this](framework::TcxGridColumn*) {
         FormaPagamentoButtonClick();
@@ -435,7 +435,7 @@ void TF_CondicaoPagamentoCompraDetalhe::montaGrade() {
         QStringLiteral("cxGrid1DBTableView1DATA"), QStringLiteral("DATA"), QString(), 90);
     cxGrid1DBTableView1GERAR_ADIANTAMENTO =
         cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1GERAR_ADIANTAMENTO"),
-                                       QStringLiteral("GERAR_ADIANTAMENTO"), QString(), 120);
+                                       QStringLiteral("GERAR_ADIANTAMENTO"), QString(), 140);
     cxGrid1DBTableView1GERAR_ADIANTAMENTO->setCheckBox(1, 0);
     cxGrid1DBTableView1->EndUpdate();
     cxGrid1DBTableView1->setItemDelegateForColumn(cxGrid1DBTableView1DATA->Index(),
