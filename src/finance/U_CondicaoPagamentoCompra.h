@@ -56,9 +56,11 @@ protected:
 private:
     void montaConsultas();
     void montaTela();
-    // Reopens the group list and the conditions of the chosen group (Globais when it is gone).
+    // Reopens the group list keeping the group chosen, or back on Globais (and its conditions)
+    // when the chosen supplier has no condition left.
     void reabreGrupos();
-    void preencheGrupos();
+    // Fills the combo from Q_Grupo; false when the group chosen before is no longer there.
+    bool preencheGrupos();
     QVariant grupoEscolhido() const;
 };
 

@@ -453,12 +453,13 @@ TEST_F(CondicaoPagamentoTest, GroupsListGlobalsWithSupplierNullOrZeroAndEachSupp
     // (Written past the trigger and the foreign key, as older data may hold it.)
     TestDatabase::instance().exec(
         "SET session_replication_role = replica; INSERT INTO korva_mat.condicao_pagamento_compra "
-        "VALUES (50, 'GLOBAL COM ZERO', 0, 0); RESET session_replication_role");
+        "VALUES (50, 'GLOBAL COM ZERO', 0, 0); RESET session_replication_role; "
+        "INSERT INTO korva_mat.condicao_pagamento_compra VALUES (60, 'SO DO 1002', 0, 1002)");
     abre();
     QComboBox* grupo = lista->DBLookupComboBox1;
     EXPECT_EQ(grupo->currentText(), "Globais");
     EXPECT_EQ(codigos(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "50"}));
-    ASSERT_EQ(grupo->count(), 5); // Globais and the four suppliers with conditions
+    ASSERT_EQ(grupo->count(), 6); // Globais and the five suppliers with conditions
     const int moinho = grupo->findData(1001.0);
     ASSERT_GE(moinho, 0);
     grupo->setCurrentIndex(moinho);
@@ -467,6 +468,17 @@ TEST_F(CondicaoPagamentoTest, GroupsListGlobalsWithSupplierNullOrZeroAndEachSupp
     lista->B_Localiza->click(); // refreshes, keeping the group
     EXPECT_EQ(grupo->currentIndex(), moinho);
     EXPECT_EQ(codigos(), QStringList{"10"});
+
+    // Its only condition deleted, a supplier leaves the list and the screen is on Globais.
+    const int outro = grupo->findData(1002.0);
+    grupo->setCurrentIndex(outro);
+    emit grupo->activated(outro);
+    EXPECT_EQ(codigos(), QStringList{"60"});
+    ui->answer(compras::ui::Yes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(grupo->count(), 5);
+    EXPECT_EQ(grupo->currentText(), "Globais");
+    EXPECT_EQ(codigos().size(), 10);
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
 }
 
