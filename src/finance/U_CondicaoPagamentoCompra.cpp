@@ -185,7 +185,7 @@ void TF_CondicaoPagamentoCompra::FormShow() {
     DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findData(0.0));
 }
 
-void TF_CondicaoPagamentoCompra::preencheGrupos() {
+bool TF_CondicaoPagamentoCompra::preencheGrupos() {
     const QVariant antes = grupoEscolhido();
     DBLookupComboBox1->clear();
     const int codigo = Q_Grupo->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->index();
@@ -195,6 +195,7 @@ void TF_CondicaoPagamentoCompra::preencheGrupos() {
                                    Q_Grupo->rowValue(r, codigo).toDouble());
     const int at = DBLookupComboBox1->findData(antes.isValid() ? antes.toDouble() : 0.0);
     DBLookupComboBox1->setCurrentIndex(at >= 0 ? at : DBLookupComboBox1->findData(0.0));
+    return at >= 0;
 }
 
 QVariant TF_CondicaoPagamentoCompra::grupoEscolhido() const {
@@ -204,7 +205,9 @@ QVariant TF_CondicaoPagamentoCompra::grupoEscolhido() const {
 void TF_CondicaoPagamentoCompra::reabreGrupos() {
     Q_Grupo->close();
     Q_Grupo->open();
-    preencheGrupos();
+    // The supplier chosen has no conditions left: the list follows the combo back to Globais.
+    if (!preencheGrupos())
+        DBLookupComboBox1CloseUp();
 }
 
 void TF_CondicaoPagamentoCompra::DBLookupComboBox1CloseUp() {
