@@ -110,6 +110,7 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent)
     montaFiltros();
     montaGrade();
     montaMenu();
+    resize(1180, 640);
     retranslateUi();
 }
 
@@ -226,8 +227,8 @@ void TF_CotacaoCompra::montaFiltros() {
             data::guard([this](int) { DBLookupComboBox1CloseUp(); }));
 
     strip->addWidget(lblEmpresa);
-    strip->addWidget(DBLookupComboBox1);
-    strip->addSpacing(12);
+    strip->addWidget(DBLookupComboBox1, 1);
+    strip->addSpacing(16);
     strip->addWidget(lblPeriodo);
     strip->addWidget(cxDateEdit1);
     strip->addWidget(cxDateEdit2);
@@ -265,7 +266,7 @@ void TF_CotacaoCompra::montaGrade() {
                     60)
         ->setCheckBox(1, 0);
     DTVMaintable->addColumn(QStringLiteral("DTVMaintableDATA_ABERTURA"),
-                            QStringLiteral("DATA_ABERTURA"), QString(), 75);
+                            QStringLiteral("DATA_ABERTURA"), QString(), 85);
     TcxGridColumn* qtde = DTVMaintable->addColumn(QStringLiteral("DTVMaintableQTDE_GRID"),
                                                   QStringLiteral("QTDE_GRID"), QString(), 60);
     qtde->setAlignment(Qt::AlignCenter);
@@ -370,6 +371,8 @@ void TF_CotacaoCompra::FormCreate() {
     MainTable = Q_Maintable;
     cxGridTV = DTVMaintable;
     F_CotacaoCompra = this;
+    // The inherited listing of the grid is offered from the toolbar.
+    B_Print->setEnabled(true);
     F_CotacaoCompraDetalhe = CriaForm<TF_CotacaoCompraDetalhe>(this);
 }
 
