@@ -497,7 +497,7 @@ void TF_CotacaoCompra::Q_MaintableAfterInsert() {
         ->setAsString(agora.date().toString(QStringLiteral("MM")));
     q.fieldByName(QStringLiteral("ANO_ABERTURA"))
         ->setAsString(agora.date().toString(QStringLiteral("yyyy")));
-    q.fieldByName(QStringLiteral("SITUACAO_COMPRA"))->setAsString(tr("Pendente"));
+    q.fieldByName(QStringLiteral("SITUACAO_COMPRA"))->setAsString(QStringLiteral("Pendente"));
     q.fieldByName(QStringLiteral("REDESPACHO"))->setAsInteger(0);
 }
 
