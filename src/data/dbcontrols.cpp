@@ -11,10 +11,6 @@ namespace compras::data {
 namespace {
 const QDate kEmptyDate(1899, 12, 30);
 
-bool readOnlyFor(const FieldLink* link) {
-    return !link->field() || !link->canModify();
-}
-
 // Exit handlers are for the focus moving to another control of the same window; the window
 // itself losing the focus (another window, a menu) is no exit.
 bool leavesControl(const QFocusEvent* e) {
@@ -22,56 +18,112 @@ bool leavesControl(const QFocusEvent* e) {
 }
 } // namespace
 
+// --- EditorLink -------------------------------------------------------------------------------
+
+EditorLink::EditorLink(QObject* owner, std::function<void()> refresh, std::function<void()> flush)
+    : FieldLink(owner), refresh_(std::move(refresh)), flush_(std::move(flush)) {
+    connect(this, &FieldLink::refresh, this, [this] { refresh_(); });
+    connect(this, &FieldLink::stateChanged, this, [this] { refresh_(); });
+    if (flush_)
+        connect(this, &FieldLink::flush, this, [this] { flush_(); });
+}
+
+void EditorLink::bind(DataSource* ds, const QString& fieldName) {
+    setDataSource(ds);
+    setFieldName(fieldName);
+}
+
+void EditorLink::userChanged() {
+    if (loading_)
+        return;
+    dirty_ = true;
+    guarded([&] {
+        if (!edit()) {
+            // The record cannot be edited: the editor shows the field again.
+            dirty_ = false;
+            refresh_();
+        }
+    });
+}
+
+bool EditorLink::takeChange() {
+    if (!dirty_)
+        return false;
+    dirty_ = false;
+    return true;
+}
+
+void EditorLink::load(const std::function<void()>& fill) {
+    loading_ = true;
+    fill();
+    loading_ = false;
+}
+
+void EditorLink::leave(QWidget* control, QFocusEvent* e, const ExitHandler& onExit) {
+    guarded([&] {
+        if (flush_)
+            flush_();
+        if (onExit && leavesControl(e))
+            onExit(control);
+    });
+}
+
+void EditorLink::choose(const std::function<void(Field*)>& write) {
+    if (loading_)
+        return;
+    guarded([&] {
+        Field* f = field();
+        if (f && edit())
+            write(f);
+    });
+    refresh_();
+}
+
+bool EditorLink::readOnly() const {
+    return !field() || !canModify();
+}
+
 // --- DBEdit -----------------------------------------------------------------------------------
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(new FieldLink(this)) {
-    connect(link_, &FieldLink::refresh, this, &DBEdit::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBEdit::refresh);
-    connect(link_, &FieldLink::flush, this, [this] { updateField(); });
+DBEdit::DBEdit(QWidget* parent)
+    : QLineEdit(parent), link_(new EditorLink(
+                             this, [this] { refresh(); }, [this] { updateField(); })) {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (loading_)
+        if (link_->loading())
             return;
         if (upper_ && text != text.toUpper()) {
             const int pos = cursorPosition();
             setText(text.toUpper());
             setCursorPosition(pos);
         }
-        dirty_ = true;
-        guarded([&] {
-            if (!link_->edit()) {
-                dirty_ = false;
-                refresh();
-            }
-        });
+        link_->userChanged();
     });
 }
 
 void DBEdit::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBEdit::refresh() {
-    if (dirty_)
+    if (link_->pending())
         return;
-    loading_ = true;
-    Field* f = link_->field();
-    if (!f)
-        setText(QString());
-    else
-        setText(hasFocus() && link_->editing() ? f->editText() : f->displayText());
-    if (f && f->dataType() == FieldType::String && f->size() > 0)
-        setMaxLength(f->size());
-    setReadOnly(readOnlyFor(link_));
-    if (f && f->upperCase())
-        upper_ = true;
-    loading_ = false;
+    link_->load([this] {
+        Field* f = link_->field();
+        if (!f)
+            setText(QString());
+        else
+            setText(hasFocus() && link_->editing() ? f->editText() : f->displayText());
+        if (f && f->dataType() == FieldType::String && f->size() > 0)
+            setMaxLength(f->size());
+        setReadOnly(link_->readOnly());
+        if (f && f->upperCase())
+            upper_ = true;
+    });
 }
 
 void DBEdit::updateField() {
-    if (!dirty_)
+    if (!link_->takeChange())
         return;
-    dirty_ = false;
     Field* f = link_->field();
     if (!f || !link_->editing())
         return;
@@ -82,23 +134,19 @@ void DBEdit::updateField() {
 
 void DBEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (!dirty_ && link_->editing())
+    if (!link_->pending() && link_->editing())
         refresh();
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    guarded([&] {
-        updateField();
-        refresh();
-        if (onExit && leavesControl(e))
-            onExit(this);
-    });
+    link_->leave(this, e, onExit);
+    refresh();
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && dirty_) {
-        dirty_ = false;
+    if (e->key() == Qt::Key_Escape && link_->pending()) {
+        link_->dropChange();
         refresh();
     }
     QLineEdit::keyPressEvent(e);
@@ -106,44 +154,31 @@ void DBEdit::keyPressEvent(QKeyEvent* e) {
 
 // --- DBMemo -----------------------------------------------------------------------------------
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(new FieldLink(this)) {
-    connect(link_, &FieldLink::refresh, this, &DBMemo::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBMemo::refresh);
-    connect(link_, &FieldLink::flush, this, [this] { updateField(); });
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (loading_)
-            return;
-        dirty_ = true;
-        guarded([&] {
-            if (!link_->edit()) {
-                dirty_ = false;
-                refresh();
-            }
-        });
-    });
+DBMemo::DBMemo(QWidget* parent)
+    : QPlainTextEdit(parent), link_(new EditorLink(
+                                  this, [this] { refresh(); }, [this] { updateField(); })) {
+    connect(this, &QPlainTextEdit::textChanged, link_, &EditorLink::userChanged);
 }
 
 void DBMemo::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBMemo::refresh() {
-    if (dirty_)
+    if (link_->pending())
         return;
-    loading_ = true;
-    Field* f = link_->field();
-    const QString t = f ? f->asString() : QString();
-    if (toPlainText() != t)
-        setPlainText(t);
-    setReadOnly(readOnlyFor(link_));
-    loading_ = false;
+    link_->load([this] {
+        Field* f = link_->field();
+        const QString t = f ? f->asString() : QString();
+        if (toPlainText() != t)
+            setPlainText(t);
+        setReadOnly(link_->readOnly());
+    });
 }
 
 void DBMemo::updateField() {
-    if (!dirty_)
+    if (!link_->takeChange())
         return;
-    dirty_ = false;
     Field* f = link_->field();
     if (f && link_->editing() && toPlainText() != f->asString())
         f->setAsString(toPlainText());
@@ -151,11 +186,7 @@ void DBMemo::updateField() {
 
 void DBMemo::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
-    guarded([&] {
-        updateField();
-        if (onExit && leavesControl(e))
-            onExit(this);
-    });
+    link_->leave(this, e, onExit);
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* e) {
@@ -164,17 +195,14 @@ void DBMemo::keyPressEvent(QKeyEvent* e) {
 
 // --- DBCheckBox -------------------------------------------------------------------------------
 
-DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), link_(new FieldLink(this)) {
-    connect(link_, &FieldLink::refresh, this, &DBCheckBox::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBCheckBox::refresh);
-}
+DBCheckBox::DBCheckBox(QWidget* parent)
+    : QCheckBox(parent), link_(new EditorLink(this, [this] { refresh(); })) {}
 
 void DBCheckBox::bind(DataSource* ds, const QString& fieldName, const QVariant& checkedValue,
                       const QVariant& uncheckedValue) {
     valueChecked = checkedValue;
     valueUnchecked = uncheckedValue;
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBCheckBox::refresh() {
@@ -184,34 +212,23 @@ void DBCheckBox::refresh() {
 }
 
 void DBCheckBox::nextCheckState() {
-    guarded([&] {
-        Field* f = link_->field();
-        if (!f || !link_->edit())
-            return;
-        f->setValue(isChecked() ? valueUnchecked : valueChecked);
-        QCheckBox::nextCheckState();
-    });
-    refresh();
+    link_->choose([this](Field* f) { f->setValue(isChecked() ? valueUnchecked : valueChecked); });
 }
 
 void DBCheckBox::focusOutEvent(QFocusEvent* e) {
     QCheckBox::focusOutEvent(e);
-    if (onExit && leavesControl(e))
-        guarded([&] { onExit(this); });
+    link_->leave(this, e, onExit);
 }
 
 // --- DBLookupComboBox -------------------------------------------------------------------------
 
 DBLookupComboBox::DBLookupComboBox(QWidget* parent)
-    : QComboBox(parent), link_(new FieldLink(this)) {
-    connect(link_, &FieldLink::refresh, this, &DBLookupComboBox::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBLookupComboBox::refresh);
+    : QComboBox(parent), link_(new EditorLink(this, [this] { refresh(); })) {
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::chosen);
 }
 
 void DBLookupComboBox::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBLookupComboBox::setListSource(DataSource* list, const QString& keyField,
@@ -231,73 +248,60 @@ void DBLookupComboBox::setListSource(DataSource* list, const QString& keyField,
 }
 
 void DBLookupComboBox::reloadList() {
-    loading_ = true;
-    clear();
-    Query* q = list_ ? list_->dataSet() : nullptr;
-    if (q && q->active()) {
+    link_->load([this] {
+        clear();
+        Query* q = list_ ? list_->dataSet() : nullptr;
+        if (!q || !q->active())
+            return;
         Field* key = q->findField(keyField_);
         Field* text = q->findField(listField_);
         if (key && text)
             for (int r = 0; r < q->recordCount(); ++r)
                 addItem(q->rowDisplayText(r, text->index()), q->rowValue(r, key->index()));
-    }
-    loading_ = false;
-    refresh();
-}
-
-void DBLookupComboBox::refresh() {
-    loading_ = true;
-    Field* f = link_->field();
-    int found = -1;
-    if (f && !f->isNull())
-        for (int i = 0; i < count(); ++i)
-            if (variantsEqual(itemData(i), f->value())) {
-                found = i;
-                break;
-            }
-    setCurrentIndex(found);
-    setEnabled(f && link_->canModify());
-    loading_ = false;
-}
-
-void DBLookupComboBox::chosen(int index) {
-    if (loading_)
-        return;
-    guarded([&] {
-        Field* f = link_->field();
-        if (!f || !link_->edit())
-            return;
-        f->setValue(index >= 0 ? itemData(index) : Null());
     });
     refresh();
 }
 
+void DBLookupComboBox::refresh() {
+    link_->load([this] {
+        Field* f = link_->field();
+        int found = -1;
+        if (f && !f->isNull())
+            for (int i = 0; i < count() && found < 0; ++i)
+                if (variantsEqual(itemData(i), f->value()))
+                    found = i;
+        setCurrentIndex(found);
+        setEnabled(f && link_->canModify());
+    });
+}
+
+void DBLookupComboBox::chosen(int index) {
+    link_->choose([&](Field* f) { f->setValue(index >= 0 ? itemData(index) : Null()); });
+}
+
 void DBLookupComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
-    if (onExit && leavesControl(e))
-        guarded([&] { onExit(this); });
+    link_->leave(this, e, onExit);
 }
 
 // --- DBComboBox -------------------------------------------------------------------------------
 
-DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(new FieldLink(this)) {
+DBComboBox::DBComboBox(QWidget* parent)
+    : QComboBox(parent), link_(new EditorLink(this, [this] { refresh(); })) {
     setEditable(false);
-    connect(link_, &FieldLink::refresh, this, &DBComboBox::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBComboBox::chosen);
 }
 
 void DBComboBox::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBComboBox::setItems(const QStringList& items, const QStringList& values) {
-    loading_ = true;
-    clear();
-    addItems(items);
-    values_ = values.size() == items.size() ? values : QStringList();
-    loading_ = false;
+    link_->load([&] {
+        clear();
+        addItems(items);
+        values_ = values.size() == items.size() ? values : QStringList();
+    });
     refresh();
 }
 
@@ -308,86 +312,64 @@ QString DBComboBox::valueAt(int index) const {
 }
 
 void DBComboBox::refresh() {
-    loading_ = true;
-    Field* f = link_->field();
-    int found = -1;
-    if (f && !f->isNull()) {
-        // Fixed-width text columns arrive padded with blanks.
-        const QString v = f->asString().trimmed();
-        for (int i = 0; i < count(); ++i)
-            if (valueAt(i).trimmed() == v) {
-                found = i;
-                break;
-            }
-    }
-    setCurrentIndex(found);
-    setEnabled(f && link_->canModify());
-    loading_ = false;
+    link_->load([this] {
+        Field* f = link_->field();
+        int found = -1;
+        if (f && !f->isNull()) {
+            // Fixed-width text columns arrive padded with blanks.
+            const QString v = f->asString().trimmed();
+            for (int i = 0; i < count() && found < 0; ++i)
+                if (valueAt(i).trimmed() == v)
+                    found = i;
+        }
+        setCurrentIndex(found);
+        setEnabled(f && link_->canModify());
+    });
 }
 
 void DBComboBox::chosen(int index) {
-    if (loading_)
-        return;
-    guarded([&] {
-        Field* f = link_->field();
-        if (!f || !link_->edit())
-            return;
+    link_->choose([&](Field* f) {
         if (index < 0)
             f->setValue(Null());
         else
             f->setAsString(valueAt(index));
     });
-    refresh();
 }
 
 void DBComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
-    if (onExit && leavesControl(e))
-        guarded([&] { onExit(this); });
+    link_->leave(this, e, onExit);
 }
 
 // --- DBDateEdit -------------------------------------------------------------------------------
 
-DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent), link_(new FieldLink(this)) {
+DBDateEdit::DBDateEdit(QWidget* parent)
+    : QDateEdit(parent), link_(new EditorLink(
+                             this, [this] { refresh(); }, [this] { updateField(); })) {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     setMinimumDate(kEmptyDate);
     setSpecialValueText(QStringLiteral(" "));
-    connect(link_, &FieldLink::refresh, this, &DBDateEdit::refresh);
-    connect(link_, &FieldLink::stateChanged, this, &DBDateEdit::refresh);
-    connect(link_, &FieldLink::flush, this, [this] { updateField(); });
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (loading_)
-            return;
-        dirty_ = true;
-        guarded([&] {
-            if (!link_->edit()) {
-                dirty_ = false;
-                refresh();
-            }
-        });
-    });
+    connect(this, &QDateEdit::dateChanged, link_, &EditorLink::userChanged);
 }
 
 void DBDateEdit::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBDateEdit::refresh() {
-    if (dirty_)
+    if (link_->pending())
         return;
-    loading_ = true;
-    Field* f = link_->field();
-    setDate(f && !f->isNull() ? f->asDate() : kEmptyDate);
-    setReadOnly(readOnlyFor(link_));
-    loading_ = false;
+    link_->load([this] {
+        Field* f = link_->field();
+        setDate(f && !f->isNull() ? f->asDate() : kEmptyDate);
+        setReadOnly(link_->readOnly());
+    });
 }
 
 void DBDateEdit::updateField() {
-    if (!dirty_)
+    if (!link_->takeChange())
         return;
-    dirty_ = false;
     Field* f = link_->field();
     if (!f || !link_->editing())
         return;
@@ -401,11 +383,7 @@ void DBDateEdit::updateField() {
 
 void DBDateEdit::focusOutEvent(QFocusEvent* e) {
     QDateEdit::focusOutEvent(e);
-    guarded([&] {
-        updateField();
-        if (onExit && leavesControl(e))
-            onExit(this);
-    });
+    link_->leave(this, e, onExit);
 }
 
 void DBDateEdit::keyPressEvent(QKeyEvent* e) {
@@ -420,13 +398,11 @@ void DBDateEdit::keyPressEvent(QKeyEvent* e) {
 
 // --- DBText -----------------------------------------------------------------------------------
 
-DBText::DBText(QWidget* parent) : QLabel(parent), link_(new FieldLink(this)) {
-    connect(link_, &FieldLink::refresh, this, &DBText::refresh);
-}
+DBText::DBText(QWidget* parent)
+    : QLabel(parent), link_(new EditorLink(this, [this] { refresh(); })) {}
 
 void DBText::bind(DataSource* ds, const QString& fieldName) {
-    link_->setDataSource(ds);
-    link_->setFieldName(fieldName);
+    link_->bind(ds, fieldName);
 }
 
 void DBText::refresh() {

@@ -18,6 +18,37 @@ namespace compras::data {
 // Exit handler of an editor, as the screens' validations hang on it (OnExit).
 using ExitHandler = std::function<void(QWidget* sender)>;
 
+// What every bound editor does with its field: follows the record, starts editing on the user's
+// first change (or gives the change back when the record cannot be edited), writes what it holds
+// when asked, and runs its exit handler when the focus moves to another control.
+class EditorLink : public FieldLink {
+    Q_OBJECT
+public:
+    // `refresh` shows the field; `flush` (editors that hold typed text) writes it back.
+    EditorLink(QObject* owner, std::function<void()> refresh, std::function<void()> flush = {});
+    void bind(DataSource* ds, const QString& fieldName);
+    // The user changed the editor's content.
+    void userChanged();
+    // The pending change, if any, is taken (true when there was one).
+    bool takeChange();
+    void dropChange() { dirty_ = false; }
+    bool pending() const { return dirty_; }
+    // Runs `fill` with loading set, so that the editor's own change signals are ignored.
+    void load(const std::function<void()>& fill);
+    bool loading() const { return loading_; }
+    // Leaving the editor: its text goes into the field, then the exit handler runs.
+    void leave(QWidget* control, QFocusEvent* e, const ExitHandler& onExit);
+    // A choice of a list or check box: written at once through `write`.
+    void choose(const std::function<void(Field*)>& write);
+    // Whether the editor shows read-only (no field, or a field that cannot change now).
+    bool readOnly() const;
+
+private:
+    std::function<void()> refresh_, flush_;
+    bool dirty_ = false;
+    bool loading_ = false;
+};
+
 class DBEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,10 +69,8 @@ protected:
 
 private:
     void refresh();
-    FieldLink* link_;
+    EditorLink* link_;
     bool upper_ = false;
-    bool dirty_ = false;
-    bool loading_ = false;
 };
 
 class DBMemo : public QPlainTextEdit {
@@ -59,9 +88,7 @@ protected:
 
 private:
     void refresh();
-    FieldLink* link_;
-    bool dirty_ = false;
-    bool loading_ = false;
+    EditorLink* link_;
 };
 
 class DBCheckBox : public QCheckBox {
@@ -81,7 +108,7 @@ protected:
 
 private:
     void refresh();
-    FieldLink* link_;
+    EditorLink* link_;
 };
 
 // Shows the list field of the record whose key equals the bound field; choosing writes the key.
@@ -101,10 +128,9 @@ protected:
 private:
     void refresh();
     void chosen(int index);
-    FieldLink* link_;
+    EditorLink* link_;
     QPointer<DataSource> list_;
     QString keyField_, listField_;
-    bool loading_ = false;
 };
 
 // A drop-down list of fixed texts bound to a text field: choosing an item writes its text (or
@@ -126,9 +152,8 @@ private:
     void refresh();
     void chosen(int index);
     QString valueAt(int index) const;
-    FieldLink* link_;
+    EditorLink* link_;
     QStringList values_;
-    bool loading_ = false;
 };
 
 // A date editor that can be empty (Null).
@@ -148,9 +173,7 @@ protected:
 
 private:
     void refresh();
-    FieldLink* link_;
-    bool dirty_ = false;
-    bool loading_ = false;
+    EditorLink* link_;
 };
 
 // A read-only label showing a field's display text.
@@ -163,7 +186,7 @@ public:
 
 private:
     void refresh();
-    FieldLink* link_;
+    EditorLink* link_;
 };
 
 } // namespace compras::data
