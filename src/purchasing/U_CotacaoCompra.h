@@ -3,8 +3,8 @@
 // is among those ticked; from here a process is created, opened in the quotation workspace,
 // deleted, its purchase orders sent, and the history of its quotation viewed.
 
-#include "framework/C_EntryGrid2.h"
 #include "data/dbcontrols.h"
+#include "framework/C_EntryGrid2.h"
 
 #include <QCheckBox>
 

@@ -691,7 +691,8 @@ void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
         }
         for (int i = 1; i <= int(paineis_.size()); ++i) {
             Query* q = painelFornecedor(i)->Q_Fornecedor;
-            if (!vencedor && q->active() && (q->updatesPending() || RegistroAlterado(q)))
+            if ((!vencedor || soProrrogacao(*q)) && q->active() &&
+                (q->updatesPending() || RegistroAlterado(q)))
                 q->post();
         }
     }

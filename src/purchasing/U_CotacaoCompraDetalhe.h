@@ -237,6 +237,8 @@ private:
     bool existeVencedor();
     PainelFornecedor* painelDoDataset(const data::Query* q) const;
     bool postaFornecedor(PainelFornecedor* p);
+    // A closed quotation whose delivery term or payment condition alone is being extended.
+    bool soProrrogacao(const data::Query& DataSet) const;
     void moveAoLado(PainelFornecedor* p, int sentido);
     QString pastaAnexos() const;
 

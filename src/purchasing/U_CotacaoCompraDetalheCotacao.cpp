@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -453,7 +454,37 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(Query& DataSet) {
         encerrada->setAsInteger(0);
         data::raiseAbort();
     }
-    VerificaCotacaoEncerrada();
+    if (!soProrrogacao(DataSet))
+        VerificaCotacaoEncerrada();
+}
+
+bool TF_CotacaoCompraDetalhe::soProrrogacao(const Query& DataSet) const {
+    if (v_permiteAlterar == 0 || !editando(&DataSet))
+        return false;
+    Field* encerrada = DataSet.fieldByName(QStringLiteral("ENCERRADA"));
+    if (encerrada->asInteger() != 1 || data::variantToInt(encerrada->oldValue()) != 1)
+        return false;
+    // What the save itself derives from the terms may change along with them.
+    static const QStringList derivados{
+        QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"), QStringLiteral("FORMATO_ENVIO"),
+        QStringLiteral("TIPO_DESCONTO"), QStringLiteral("TIPO_ACRESCIMO")};
+    bool prazos = false;
+    for (Field* f : DataSet.fields()) {
+        if (f->isBlob() || data::variantToText(f->value()) == data::variantToText(f->oldValue()))
+            continue;
+        const QString nome = f->fieldName().toUpper();
+        if (nome == QLatin1String("PRAZO_ENTREGA") ||
+            nome == QLatin1String("ID_CONDICAO_PAGAMENTO_COMPRA"))
+            prazos = true;
+        else if (nome == QLatin1String("VALOR_TOTAL")) {
+            // Recomputed on leaving the list; the same total up to the cent is no change.
+            if (std::abs(f->asFloat() - data::variantToDouble(f->oldValue())) >= 0.005)
+                return false;
+        } else if (!derivados.contains(nome)) {
+            return false;
+        }
+    }
+    return prazos;
 }
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {

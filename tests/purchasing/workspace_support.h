@@ -112,7 +112,10 @@ protected:
             w->Q_Material->edit();
         campo(nome)->setValue(valor);
     }
-    QString sql1(const QString& s) { return scalar(s); }
+    // Saves the item row being typed as the workspace's handlers do (a refusal ends there).
+    void salva() {
+        compras::data::guarded([&] { w->AtualizaDadosMateriais(); });
+    }
     // A quotation line of the database: supplier position, material, column.
     QString linha(int numero, int ordem, int codigoMaterial, const QString& coluna) {
         return scalar(
