@@ -293,7 +293,6 @@ void PainelFornecedor::criaGrade() {
                                       QKeyEvent* e) { return form_->cxGridForEditKeyDown(v, e); };
     cxGridFor->OnEditKeyPress = [this](framework::TcxGridDBTableView* v, TcxGridColumn*,
                                        QKeyEvent*) { form_->cxGridForEditKeyPress(v); };
-    cxGridFor->viewport()->installEventFilter(form_);
 }
 
 TcxGridColumn* PainelFornecedor::coluna(const QString& campo) const {
@@ -342,7 +341,6 @@ void PainelFornecedor::criaCabecalho() {
     cmbPrazoPagamento->setListSource(DS_PrazoPagamento,
                                      QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"),
                                      QStringLiteral("DESCRICAO"));
-    cmbPrazoPagamento->installEventFilter(form_);
     btnCadastroPrazoPagamento =
         botao(d, QStringLiteral("btnCadastroPrazoPagamento"), 348, linhaDados(3));
 
@@ -408,7 +406,6 @@ void PainelFornecedor::criaCabecalho() {
     QFont sublinhado = txtAnexo->font();
     sublinhado.setUnderline(true);
     txtAnexo->setFont(sublinhado);
-    txtAnexo->installEventFilter(form_);
 
     for (QLabel* l :
          {static_cast<QLabel*>(txtLocalEntrega), txtPrazoEntrega, static_cast<QLabel*>(txtMoeda),

@@ -414,7 +414,6 @@ void TF_CotacaoCompraDetalhe::montaColunaMateriais() {
     cxGridDBTableView5->horizontalHeader()->setFixedHeight(kAlturaTitulosGrade);
     cxGridDBTableView5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cxGridDBTableView5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cxGridDBTableView5->viewport()->installEventFilter(this);
     coluna->addWidget(cxGridDBTableView5, 1);
 
     auto* rotulos = new QFrame(pnlLabels);
@@ -1256,6 +1255,9 @@ void TF_CotacaoCompraDetalhe::TimerHintTimer() {
     FHintDisplayed = false;
 }
 
+// The window filters the whole application's events while it is shown (its keys come first):
+// the mouse over the grids, the payment-condition lists' focus and the attachment names' clicks
+// are seen there, once each. The supplier box's viewport is also watched before showing.
 bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseMove:

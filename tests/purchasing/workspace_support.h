@@ -131,7 +131,7 @@ protected:
     }
     QString colunaFornecedor(int numero, int ordem, const QString& coluna) {
         return scalar(
-            QStringLiteral("select f.%3 from korva_mat.cotacao_compra_fornecedor f join "
+            QStringLiteral("select %3 from korva_mat.cotacao_compra_fornecedor f join "
                            "korva_mat.cotacao_compra c using (id_cotacao_compra) where "
                            "c.ano_processo = 2026 and c.numero_processo = %1 and f.ordem = %2")
                 .arg(numero)
