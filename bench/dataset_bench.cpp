@@ -10,8 +10,11 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <libpq-fe.h>
 #include <malloc.h>
+#include <string>
 
 namespace {
 
@@ -109,17 +112,34 @@ void BM_DatasetAsString(benchmark::State& state) {
 }
 BENCHMARK(BM_DatasetAsString)->Unit(benchmark::kMillisecond);
 
-// Heap held by an open dataset over the result's text size (reported as counters).
+// Resident memory in kB: the current size and the peak since the last reset.
+long statusKb(const char* key) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(std::strlen(key)));
+    return 0;
+}
+
+// Heap held by an open dataset over the result's text size, and the peak resident growth while
+// it opens (reported as counters).
 void BM_DatasetMemory(benchmark::State& state) {
     database();
-    double ratio = 0, textMb = 0, heapMb = 0;
+    double ratio = 0, textMb = 0, heapMb = 0, peakMb = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const size_t before = mallinfo2().uordblks;
+        {
+            std::ofstream reset("/proc/self/clear_refs");
+            reset << "5"; // the peak starts again from the current size
+        }
+        const long rssBefore = statusKb("VmRSS:");
         compras::data::Query q(nullptr, QStringLiteral("Q_Bench"));
         q.setSql({QString::fromLatin1(kSelect)});
         q.open();
         const size_t after = mallinfo2().uordblks;
+        peakMb = double(statusKb("VmHWM:") - rssBefore) / 1e3;
         // text size: every value's length as the server sent it
         PGresult* r = PQexec(connection(), kSelect);
         size_t text = 0;
@@ -134,6 +154,8 @@ void BM_DatasetMemory(benchmark::State& state) {
     state.counters["text_MB"] = textMb;
     state.counters["heap_MB"] = heapMb;
     state.counters["heap_over_text"] = ratio;
+    state.counters["peak_MB"] = peakMb;
+    state.counters["peak_over_text"] = textMb > 0 ? peakMb / textMb : 0;
 }
 BENCHMARK(BM_DatasetMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -44,7 +44,8 @@ QString n_(const char* nome, int n) {
 // levels above join one narrow row per material instead of sorting one wide row per item.
 QStringList nivelItens(int fornecedores) {
     QStringList sql{QStringLiteral("        SELECT CCM.CODIGO_MATERIAL"),
-                    QStringLiteral("             , MAX(CASE WHEN CCM.VENCEDOR = 1 THEN CCF.ORDEM ELSE 0 END) POSICAO_VENCEDOR")};
+                    QStringLiteral("             , MAX(CASE WHEN CCM.VENCEDOR = 1 THEN CCF.ORDEM "
+                                   "ELSE 0 END) POSICAO_VENCEDOR")};
     for (int n = 1; n <= fornecedores; ++n)
         for (const Coluna& c : kColunas)
             sql << QStringLiteral("             , MAX(CASE WHEN CCF.ORDEM = %1 THEN %2%3 END) %4")
@@ -53,8 +54,10 @@ QStringList nivelItens(int fornecedores) {
                             c.numero ? QStringLiteral(" ELSE 0") : QString(), n_(c.nome, n));
     sql << QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM")
         << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF")
-        << QStringLiteral("            ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = CCM.ID_COTACAO_COMPRA_FORNECEDOR")
-        << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA CC ON CC.ID_COTACAO_COMPRA = CCF.ID_COTACAO_COMPRA")
+        << QStringLiteral(
+               "            ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = CCM.ID_COTACAO_COMPRA_FORNECEDOR")
+        << QStringLiteral("          JOIN KORVA_MAT.COTACAO_COMPRA CC ON CC.ID_COTACAO_COMPRA = "
+                          "CCF.ID_COTACAO_COMPRA")
         << QStringLiteral("         WHERE CC.ANO_PROCESSO = :ano_processo")
         << QStringLiteral("           AND CC.NUMERO_PROCESSO = :numero_processo")
         << QStringLiteral("         GROUP BY CCM.CODIGO_MATERIAL");
@@ -80,7 +83,9 @@ QString menorValor(int fornecedores) {
 }
 
 // The winner of a request: the greatest position among the winning item rows, 0 when none.
-QString vencedor() { return QStringLiteral("COALESCE(MAX(I.POSICAO_VENCEDOR), 0)"); }
+QString vencedor() {
+    return QStringLiteral("COALESCE(MAX(I.POSICAO_VENCEDOR), 0)");
+}
 
 // Middle level: one row per purchase request of the process.
 QStringList nivelSolicitacoes(int fornecedores) {
@@ -159,7 +164,7 @@ const QStringList& ColunasPorFornecedor() {
 
 QStringList SqlItensCotacao(int fornecedores) {
     QStringList sql{
-        QStringLiteral("SELECT /*PRG# 2073*/ X.CODIGO_MATERIAL, X.NOME_MATERIAL,"),
+        QStringLiteral("SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL,"),
         QStringLiteral("       SUM(X.QUANTIDADE_SOLICITACAO) QUANTIDADE_SOLICITACAO,"),
         QStringLiteral("       SUM(X.QTDE_CONVERTIDA_SOLICITACAO) QTDE_CONVERTIDA_SOLICITACAO,"),
         QStringLiteral("       MAX(X.MARCA_SOLICITACAO) MARCA_SOLICITACAO,"),

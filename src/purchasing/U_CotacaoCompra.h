@@ -3,10 +3,13 @@
 // is among those ticked; from here a process is created, opened in the quotation workspace,
 // deleted, its purchase orders sent, and the history of its quotation viewed.
 
-#include "data/dbcontrols.h"
+#include "data/datasource.h"
+#include "data/updatesql.h"
 #include "framework/C_EntryGrid2.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 
 class QLabel;
 
@@ -22,10 +25,11 @@ public:
 
     // Filter strip.
     QLabel* lblEmpresa;
-    data::DBLookupComboBox* DBLookupComboBox1;
+    // The company list over Q_Empresa: choosing a company moves Q_Empresa to it.
+    QComboBox* DBLookupComboBox1;
     QLabel* lblPeriodo;
-    data::DBDateEdit* cxDateEdit1;
-    data::DBDateEdit* cxDateEdit2;
+    QDateEdit* cxDateEdit1;
+    QDateEdit* cxDateEdit2;
     QLabel* lblSituacao;
     QCheckBox* ckbPendente;
     QCheckBox* ckbLiberadoAprovacao;
@@ -80,9 +84,13 @@ protected:
     void Q_MaintableAfterScroll();
 
 private:
-    void montaTela();
-    void montaGrade();
     void montaDados();
+    void montaFiltros();
+    void montaGrade();
+    void montaMenu();
+    void carregaEmpresas();
+    void selecionaEmpresa(const QVariant& codigo);
+    QList<QCheckBox*> situacoes() const;
 };
 
 // The list while it is open (other screens of the process read the current process and company

@@ -1328,7 +1328,4 @@ bool TF_CotacaoCompraDetalhe::FormKeyDown(QKeyEvent* e) {
     return false;
 }
 
-// Until the list's own unit is linked in, the workspace runs without it.
-__attribute__((weak)) TF_CotacaoCompra* F_CotacaoCompra = nullptr;
-
 } // namespace compras::purchasing

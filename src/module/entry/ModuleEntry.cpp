@@ -1,12 +1,12 @@
 #include "ModuleEntry.h"
 
 #include "Singletons.h"
-
 #include "data/guard.h"
 #include "data/tempquery.h"
 #include "module/datamodule.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
+#include "purchasing/U_CotacaoCompra.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +50,8 @@ void InicializaModulo() {
 }
 
 void FinalizaModulo() {
+    // A screen still open when the host unloads the module goes first.
+    delete purchasing::F_CotacaoCompra;
     delete g_owner.data();
     g_owner = nullptr;
     DataModule_Library = nullptr;
@@ -117,8 +119,12 @@ void ExibeFormulario(QDialog* form, bool modal) {
     form->exec();
 }
 
-void Ex_F_CotacaoCompra(bool /*modal*/) {
-    // The purchase-process list joins the module with its own screen.
+void Ex_F_CotacaoCompra(bool modal) {
+    auto* form = framework::CriaForm<purchasing::TF_CotacaoCompra>();
+    // Not modal: the screen ends when it is closed.
+    if (!modal)
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    ExibeFormulario(form, modal);
 }
 
 void LibExit() {
