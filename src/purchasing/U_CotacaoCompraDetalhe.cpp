@@ -490,10 +490,7 @@ void TF_CotacaoCompraDetalhe::retranslateUi() {
     B_Localiza->setToolTip(tr("Atualiza Tela"));
     b_EnviarConvite->setText(tr("Enviar Convites"));
     b_EnviarConvite->setToolTip(tr("Enviar convites da orden de compra "));
-    if (b_vencedor->text().isEmpty())
-        b_vencedor->setText(tr("&Obter Vencedor"));
-    if (b_FecharCotacao->text().isEmpty())
-        b_FecharCotacao->setText(tr("&Fechar Compra"));
+    legendasDosBotoes();
     SpeedButton3->setText(QStringLiteral("|<"));
     SpeedButton3->setToolTip(tr("Inicio dos Fornecedores"));
     SpeedButton2->setText(QStringLiteral(">|"));
@@ -618,14 +615,15 @@ void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
         .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
     Q_ExisteOrdemCompra->open();
     const int n = int(paineis_.size());
-    if (!Q_ExisteOrdemCompra->isEmpty()) {
+    comOrdens_ = !Q_ExisteOrdemCompra->isEmpty();
+    if (comOrdens_) {
         for (QWidget* w :
              {static_cast<QWidget*>(b_EnviarConvite), static_cast<QWidget*>(btnAdicionaFornecedor),
               static_cast<QWidget*>(b_AdicionaSolicitacao),
               static_cast<QWidget*>(b_ExcluiSolicitacao), static_cast<QWidget*>(DBCkB_Redespacho),
               static_cast<QWidget*>(b_vencedor)})
             w->setEnabled(false);
-        b_vencedor->setText(tr("Limpar Venced&or"));
+        legendasDosBotoes();
         for (int i = 0; i < n; ++i) {
             PainelFornecedor* p = paineis_[size_t(i)];
             p->PanelFornecedorBotoes->setEnabled(false);
@@ -634,18 +632,17 @@ void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
             p->btnEncerrarCotacao->setEnabled(false);
         }
         b_FecharCotacao->setEnabled(true);
-        b_FecharCotacao->setText(tr("&Reabrir Compra"));
         GroupBoxOrdensCompra->show();
         return;
     }
-    b_FecharCotacao->setText(tr("&Fechar Compra"));
     for (PainelFornecedor* p : paineis_)
         p->PanelFornecedorBotoes->setEnabled(true);
     DBCkB_Redespacho->setEnabled(true);
     GroupBoxOrdensCompra->hide();
     HabilitaDesabilitaBotaoVencedor();
     const bool vencedor = existeVencedor();
-    b_vencedor->setText(vencedor ? tr("Limpar Venced&or") : tr("&Obter Vencedor"));
+    comVencedor_ = vencedor;
+    legendasDosBotoes();
     b_FecharCotacao->setEnabled(vencedor);
     b_EnviarConvite->setEnabled(!vencedor);
     btnAdicionaFornecedor->setEnabled(!vencedor);
@@ -654,6 +651,12 @@ void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
         p->btnAlteraVencedor->setEnabled(vencedor);
         p->btnEncerrarCotacao->setEnabled(!vencedor);
     }
+}
+
+void TF_CotacaoCompraDetalhe::legendasDosBotoes() {
+    b_vencedor->setText(comVencedor_ || comOrdens_ ? tr("Limpar Venced&or")
+                                                   : tr("&Obter Vencedor"));
+    b_FecharCotacao->setText(comOrdens_ ? tr("&Reabrir Compra") : tr("&Fechar Compra"));
 }
 
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor() {

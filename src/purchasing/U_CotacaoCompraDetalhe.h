@@ -148,6 +148,9 @@ public:
     void VerificaCotacaoEncerrada();
     void HabilitaDesabilitaBotaoVencedor();
     void ExibeTipoEnvioFornecedor(const QString& Tipo, QComboBox* SenderCombo);
+    // The id of the supplier's BRC homologation in force (−1 without a supplier, 0 when its
+    // latest homologation is not in force); kept in the tag of the supplier's panel.
+    int VerificaHologBRCFornecedor(double codigoFornecedor);
     void ComboPropostaClick(QObject* Sender);
 
     void B_LocalizaClick();
@@ -239,6 +242,8 @@ private:
     bool postaFornecedor(PainelFornecedor* p);
     // A closed quotation whose delivery term or payment condition alone is being extended.
     bool soProrrogacao(const data::Query& DataSet) const;
+    QString converterAtual() const;
+    void legendasDosBotoes();
     void moveAoLado(PainelFornecedor* p, int sentido);
     QString pastaAnexos() const;
 
@@ -252,6 +257,9 @@ private:
     int adiaReabertura_ = 0;
     bool reaberturaPendente_ = false;
     bool rolando_ = false;
+    QString converterAntes_;
+    bool comVencedor_ = false;
+    bool comOrdens_ = false;
 
     // Runs f with the reopening of the item list that each saved supplier asks for done once,
     // at the end (also when f fails).

@@ -392,6 +392,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(Query& DataSet) {
     p->aplicaFrete(DataSet.fieldByName(QStringLiteral("TIPO_FRETE"))->asString().trimmed() ==
                    QLatin1String("F"));
     p->lblCreditoFornecedor->setVisible(inteiro("TEM_CREDITO") > 0);
+    p->setProperty("Tag", VerificaHologBRCFornecedor(
+                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
     if (!Q_Parametros->isEmpty())
         p->txtPrazoEntrega->setText(
             Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());
@@ -418,6 +420,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(Query& DataSet) {
     conversao->paramByName(QStringLiteral("codigo_moeda"))
         .setValue(DataSet.fieldByName(QStringLiteral("CODIGO_MOEDA"))->value());
     conversao->open();
+    converterAntes_ = converterAtual();
     if (data::Param* converter = Q_Material->params().find(QStringLiteral("converter"))) {
         converter->setAsString(conversao->field(0)->asString());
         indices_.clear();
@@ -493,6 +496,10 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
         return !data::variantsEqual(f->value(), f->oldValue());
     };
     const bool prazos = mudou("PRAZO_ENTREGA") || mudou("ID_CONDICAO_PAGAMENTO_COMPRA");
+    // The item list carries of the supplier's row only its currency and whether it is closed
+    // (and the conversion that the currencies decide): other changes leave it as it is.
+    const bool itens =
+        mudou("CODIGO_MOEDA") || mudou("ENCERRADA") || converterAntes_ != converterAtual();
     data::Database* db = DataSet.database();
     try {
         if (!db->inTransaction())
@@ -532,7 +539,29 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
         throw;
     }
     DataSet.commitUpdates();
-    reabreMaterial();
+    if (itens)
+        reabreMaterial();
+}
+
+QString TF_CotacaoCompraDetalhe::converterAtual() const {
+    const data::Param* p = Q_Material->params().find(QStringLiteral("converter"));
+    return p ? p->asString() : QString();
+}
+
+int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor) {
+    if (codigoFornecedor <= 0)
+        return -1;
+    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO"),
+                 QStringLiteral("  FROM KORVA_MAT.V_BRC_HOMOLOG_FORNCEDOR"),
+                 QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"),
+                 QStringLiteral(" ORDER BY DATA_FINAL DESC"), QStringLiteral(" LIMIT 1")});
+    q->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
+    q->open();
+    if (q->isEmpty() ||
+        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString().trimmed().toUpper() !=
+            QLatin1String("VIGENTE"))
+        return 0;
+    return int(q->fieldByName(QStringLiteral("ID_HOMOLOG_FORNECEDOR"))->asInteger());
 }
 
 // --- freight, currency, delivery place, payment condition -------------------------------------

@@ -105,6 +105,25 @@ TEST_F(WorkspaceTest, WinnerStylesFollowTheCompanyRule) {
     EXPECT_TRUE(w->Valor_Ideal->Font.bold());
 }
 
+// Each panel keeps the supplier's BRC homologation in force; the tracked items of a company that
+// follows the BRC rules show the BRC picture.
+TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
+    abre(5);
+    EXPECT_EQ(painel(1)->property("Tag").toInt(), 6);
+    EXPECT_EQ(painel(2)->property("Tag").toInt(), 7);
+    EXPECT_GT(w->FItensRastreados, 0);
+    EXPECT_TRUE(w->imgBRCFOOD->isVisible());
+    fecha();
+    abre(2); // suppliers without homologation, untracked materials
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(painel(n)->property("Tag").toInt(), 0) << n;
+    EXPECT_EQ(w->FItensRastreados, 0);
+    EXPECT_FALSE(w->imgBRCFOOD->isVisible());
+    EXPECT_EQ(w->VerificaHologBRCFornecedor(1010), 0); // cancelled
+    EXPECT_EQ(w->VerificaHologBRCFornecedor(1002), 2); // the latest is in force
+    EXPECT_EQ(w->VerificaHologBRCFornecedor(0), -1);
+}
+
 // Totals 100, 0 and 120 for a material: supplier 1 is the ideal, 2 has nothing to say, 3 is 20 %
 // above it; two equal lowest totals are both the ideal.
 TEST_F(WorkspaceTest, HintsAgainstTheIdealValue) {
