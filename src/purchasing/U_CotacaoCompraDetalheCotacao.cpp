@@ -50,12 +50,14 @@ QString aspas(const QString& titulo) {
 QVariant pesquisa(const QString& codigo, const QString& descricao, const QString& tabela) {
     if (!framework::F_PesquisaGlobal2)
         throw data::DatasetError(QStringLiteral("Diálogo de pesquisa não criado"));
-    const QString sql =
-        QStringLiteral("SELECT %1 %2, %3 %4 FROM %5")
-            .arg(codigo, aspas(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Código")),
-                 descricao,
-                 aspas(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Descrição")),
-                 tabela);
+    const QString sql = QStringLiteral("SELECT %1 %2, %3 %4 FROM %5")
+                            .arg(codigo,
+                                 aspas(QCoreApplication::translate(
+                                     "compras::purchasing::TF_CotacaoCompraDetalhe", "Código")),
+                                 descricao,
+                                 aspas(QCoreApplication::translate(
+                                     "compras::purchasing::TF_CotacaoCompraDetalhe", "Descrição")),
+                                 tabela);
     return framework::F_PesquisaGlobal2->Open(sql, 1, framework::pgWordSearch, 1, 2);
 }
 
