@@ -196,3 +196,42 @@ TEST_F(WorkspaceTest, ClosingSavesTheRowBeingTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// A key in a price re-decides, for the current row, whether the supplier's columns take values:
+// not where the supplier has no line for the material, nor where its quotation is closed.
+TEST_F(WorkspaceTest, KeyInAPriceDecidesTheRowsEditability) {
+    execSql("delete from korva_mat.cotacao_compra_material m using "
+            "korva_mat.cotacao_compra_fornecedor f where f.id_cotacao_compra_fornecedor = "
+            "m.id_cotacao_compra_fornecedor and f.codigo_fornecedor = 1019 and m.codigo_material "
+            "= 30102");
+    abre(kProcesso);
+    ASSERT_NE(w->Q_Material->fieldByName("CODIGO_MATERIAL")->asInteger(), kSemPreco);
+    EXPECT_FALSE(campo("VALOR_UNITARIO_2")->readOnly());
+    auto* grade = painel(2)->cxGridFor;
+    grade->setFocusedColumn(painel(2)->coluna("VALOR_UNITARIO"));
+    material(kSemPreco);
+    w->cxGridForEditKeyPress(grade);
+    EXPECT_TRUE(campo("VALOR_UNITARIO_2")->readOnly());
+    EXPECT_TRUE(campo("MARCA_2")->readOnly());
+    EXPECT_FALSE(campo("VALOR_UNITARIO_3")->readOnly()); // another supplier's columns stay
+    material(30106);
+    w->cxGridForEditKeyPress(grade);
+    EXPECT_FALSE(campo("VALOR_UNITARIO_2")->readOnly());
+}
+
+// Leaving a supplier's grid saves the row being typed.
+TEST_F(WorkspaceTest, LeavingTheGridSavesTheRow) {
+    abre(kProcesso);
+    material(kSemPreco);
+    auto* grade = painel(3)->cxGridFor;
+    ASSERT_TRUE(focaliza(grade));
+    digitaItem("VALOR_UNITARIO_3", 4);
+    ASSERT_TRUE(focaliza(w->DBEdit1));
+    EXPECT_EQ(w->Q_Material->state(), DataSetState::Browse);
+    EXPECT_EQ(linha(kProcesso, 3, kSemPreco, "valor_unitario").toDouble(), 4);
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+} // namespace

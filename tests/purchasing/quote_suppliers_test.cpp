@@ -280,3 +280,23 @@ TEST_F(SemExtensaoTest, ClosedQuotationIsReadOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// Leaving a supplier's header panel saves the supplier; a dialog taking the focus is no exit.
+TEST_F(WorkspaceTest, LeavingTheHeaderSavesTheSupplier) {
+    abre(kProcesso);
+    PainelFornecedor* p = painel(3);
+    ASSERT_TRUE(focaliza(p->edtObservacao));
+    p->edtObservacao->selectAll();
+    digita(p->edtObservacao, "ENTREGA PARCIAL");
+    EXPECT_EQ(fornecedor(3)->state(), DataSetState::Edit);
+    ASSERT_TRUE(focaliza(p->edtDesconto)); // still inside the panel
+    EXPECT_EQ(fornecedor(3)->state(), DataSetState::Edit);
+    ASSERT_TRUE(focaliza(w->DBEdit1));
+    EXPECT_EQ(fornecedor(3)->state(), DataSetState::Browse);
+    EXPECT_EQ(colunaFornecedor(kProcesso, 3, "observacao_fornecedor"), "ENTREGA PARCIAL");
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+} // namespace
