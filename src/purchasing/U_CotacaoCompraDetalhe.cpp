@@ -1157,22 +1157,18 @@ void TF_CotacaoCompraDetalhe::focoMudou(QWidget* antes, QWidget* agora) {
     // Another window taking the focus (a dialog, a search) is no exit.
     if (!antes || !agora || agora->window() != this || antes->window() != this)
         return;
-    PainelFornecedor* p = nullptr;
-    for (PainelFornecedor* q : paineis_)
-        if (q->isAncestorOf(antes)) {
-            p = q;
-            break;
-        }
-    if (!p)
+    auto dentro = [](const QWidget* pai, const QWidget* w) {
+        return w == pai || pai->isAncestorOf(w);
+    };
+    for (PainelFornecedor* p : paineis_) {
+        if (!dentro(p, antes))
+            continue;
+        if (dentro(p->cxGridFor, antes) && !dentro(p->cxGridFor, agora))
+            cxGridExit(p->cxGridFor);
+        if (dentro(p->PanelFornecedorCotacao, antes) && !dentro(p->PanelFornecedorCotacao, agora))
+            PanelFornecedorCotacaoExit(p->PanelFornecedorCotacao);
         return;
-    if (p->cxGridFor->isAncestorOf(antes) && !p->cxGridFor->isAncestorOf(agora) &&
-        antes != p->cxGridFor)
-        cxGridExit(p->cxGridFor);
-    else if (antes == p->cxGridFor && !p->cxGridFor->isAncestorOf(agora))
-        cxGridExit(p->cxGridFor);
-    if (p->PanelFornecedorCotacao->isAncestorOf(antes) &&
-        !p->PanelFornecedorCotacao->isAncestorOf(agora))
-        PanelFornecedorCotacaoExit(p->PanelFornecedorCotacao);
+    }
 }
 
 QString TF_CotacaoCompraDetalhe::DicaCelula(TcxGridDBTableView* Sender, int Row) {
