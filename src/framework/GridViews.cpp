@@ -4,6 +4,7 @@
 #include "data/format.h"
 #include "data/guard.h"
 #include "data/query.h"
+#include "module/language.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -683,6 +684,24 @@ bool TcxGridDBTableView::viewportEvent(QEvent* e) {
         return true;
     }
     return DBGrid::viewportEvent(e);
+}
+
+// The grid's own text when there is nothing to show; the optional grid translation file of the
+// installation may word it otherwise.
+QString TcxGridDBTableView::textoSemDados() {
+    const QString padrao = tr("<Nenhum registro para exibir>");
+    const GridLocalizer* l = GridLocalizer::current();
+    return l ? l->text(QStringLiteral("NoDataToDisplay"), padrao) : padrao;
+}
+
+void TcxGridDBTableView::paintEvent(QPaintEvent* e) {
+    data::DBGrid::paintEvent(e);
+    if (model()->rowCount() > 0 || model()->columnCount() == 0)
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    p.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+               textoSemDados());
 }
 
 void TcxGridDBTableView::keyPressEvent(QKeyEvent* e) {

@@ -206,6 +206,8 @@ public:
 
     // Internal: rebuilds the grid's columns from the column objects.
     void layoutChanged();
+    // What an empty view shows.
+    static QString textoSemDados();
     // The footer strip (a child of the view under its rows).
     QWidget* footer() const;
 
@@ -214,6 +216,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     void wireHeader();

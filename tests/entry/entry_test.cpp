@@ -2,6 +2,7 @@
 // and the module's lifetime.
 
 #include "data/tempquery.h"
+#include "framework/GridViews.h"
 #include "module/datamodule.h"
 #include "module/entry/ModuleEntry.h"
 #include "module/routines.h"
@@ -179,13 +180,18 @@ TEST(GridTexts, OptionalFileSelectsItsSecondLanguage) {
     QFile f(dir.filePath("traducaodevexpress.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Languages]\n0=English\n1=Portugues\n[English]\nNoData=<No data to display>\n"
-            "[Portugues]\nNoData=<Nenhum registro>\n");
+            "[Portugues]\nNoData=<Nenhum registro>\nNoDataToDisplay=<Vazio>\n");
     f.close();
     ASSERT_TRUE(l.load(f.fileName(), 1));
     EXPECT_EQ(l.text("NoData", "x"), "<Nenhum registro>");
     EXPECT_EQ(l.text("Other", "fallback"), "fallback");
     ASSERT_TRUE(l.load(f.fileName(), 7)); // clamped to the languages present
     EXPECT_EQ(l.language(), "Portugues");
+    // The grids word their own texts from it.
+    EXPECT_EQ(framework::TcxGridDBTableView::textoSemDados(), "<Nenhum registro para exibir>");
+    GridLocalizer::setCurrent(&l);
+    EXPECT_EQ(framework::TcxGridDBTableView::textoSemDados(), "<Vazio>");
+    GridLocalizer::setCurrent(nullptr);
 }
 
 TEST(OwnConnection, TakesTheApplicationRoleAndTheDefaultCompany) {
