@@ -416,6 +416,8 @@ void PainelFornecedor::criaCabecalho() {
     auto f = form_;
     framework::onClick(btnLocalEntrega, f, [f, this] { f->btnLocalEntregaClick(btnLocalEntrega); });
     framework::onClick(btnMoeda, f, [f, this] { f->btnMoedaClick(btnMoeda); });
+    framework::onClick(btnCadastroPrazoPagamento, f,
+                       [f, this] { f->btnCadastroPrazoPagamentoClick(btnCadastroPrazoPagamento); });
     framework::onClick(btnAdicDocumento, f, [f, this] { f->AnexaDocumento(btnAdicDocumento); });
     framework::onClick(btnExcDocumento, f, [f, this] { f->RemoveAnexo(btnExcDocumento); });
     edtLocalEntrega->onExit = [f](QWidget* w) { f->edtLocalEntregaExit(w); };

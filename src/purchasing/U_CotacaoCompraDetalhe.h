@@ -174,6 +174,7 @@ public:
     void edtMoedaExit(QObject* Sender);
     void cmbPrazoPagamentoEnter(QObject* Sender);
     void cmbPrazoPagamentoExit(QObject* Sender);
+    void btnCadastroPrazoPagamentoClick(QObject* Sender);
     void rdgFretePorContaClick(QObject* Sender);
     // Leaving the freight value, the discount or the surcharge (or their types).
     void RecalculaTotalFornecedor(QObject* Sender);

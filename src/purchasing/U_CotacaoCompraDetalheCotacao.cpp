@@ -9,6 +9,7 @@
 #include "U_CotacaoCompra.h"
 #include "U_CotacaoCompraDetalhe.h"
 #include "data/tempquery.h"
+#include "finance/U_CondicaoPagamentoCompra.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
@@ -697,6 +698,16 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(QObject* Sender) {
         }
     }
     ValorTotalFornecedor(q);
+}
+
+void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(QObject* Sender) {
+    AtualizaDadosMateriais();
+    finance::TF_CondicaoPagamentoCompra::Executa(this);
+    // A condition just registered can be chosen at once.
+    if (PainelFornecedor* p = painelDe(Sender); p && p->Q_PrazoPagamento->active()) {
+        p->Q_PrazoPagamento->close();
+        p->Q_PrazoPagamento->open();
+    }
 }
 
 // --- attachments ----------------------------------------------------------------------------

@@ -300,3 +300,28 @@ TEST_F(WorkspaceTest, LeavingTheHeaderSavesTheSupplier) {
 }
 
 } // namespace
+
+namespace {
+
+// The register of payment conditions opens over the workspace; a condition registered there can
+// be chosen for the supplier at once.
+TEST_F(WorkspaceTest, PaymentConditionRegisterFromTheSupplier) {
+    abre(kProcesso);
+    PainelFornecedor* p = painel(3);
+    material(30102);
+    digitaItem("VALOR_UNITARIO_3", 3);
+    modal.then([&](QWidget* janela) {
+        EXPECT_EQ(janela->objectName(), "F_CondicaoPagamentoCompra");
+        // The typed price was saved before.
+        EXPECT_EQ(linha(kProcesso, 3, 30102, "valor_unitario").toDouble(), 3);
+        execSql("insert into korva_mat.condicao_pagamento_compra values (51, 'NOVA', 0, null)");
+        janela->close();
+    });
+    p->btnCadastroPrazoPagamento->click();
+    EXPECT_TRUE(modal.done());
+    EXPECT_TRUE(p->Q_PrazoPagamento->locate("ID_CONDICAO_PAGAMENTO_COMPRA", 51));
+    EXPECT_GE(p->cmbPrazoPagamento->findText("NOVA"), 0);
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+} // namespace
