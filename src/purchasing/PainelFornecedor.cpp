@@ -515,9 +515,10 @@ void PainelFornecedor::aplicaFrete(bool destinatario) {
 }
 
 void PainelFornecedor::somenteLeitura() {
+    // The containers only: the next opening by a user who may update gives them back, and the
+    // states of the controls inside stay as the supplier's row set them.
     PanelFornecedorCotacao->setEnabled(false);
-    ComboProposta->setEnabled(false);
-    cmbFormatoAnexo->setEnabled(false);
+    PanelFornecedorBotoes->setEnabled(false);
 }
 
 void PainelFornecedor::retranslateUi() {
