@@ -2,6 +2,7 @@
 //  - opening one, from the call to the first painted frame (offscreen), in a new workspace (every
 //    supplier panel built) and in a workspace that has opened another such process (panels
 //    reused), against the item statement alone run through bare libpq with every cell read;
+//  - the three side by side in each round, for ratios under the same load;
 //  - one price typed: the key press, the value into the item row, the item total, the ideal
 //    value and every supplier's distance recomputed, the grids repainted (median per keystroke).
 //
@@ -121,19 +122,30 @@ void fecha(TF_CotacaoCompraDetalhe* w) {
     QApplication::processEvents();
 }
 
-void BM_InstrucaoItens(benchmark::State& state) {
-    prepara();
-    const data::ParsedSql sql = data::parseSql(purchasing::SqlItensCotacao(30).join('\n'));
-    const QByteArray ano = QByteArray::number(g_ano), numero = QByteArray::number(g_processos[0]),
-                     base = escalar("SELECT current_date").toLatin1(), converter = "N";
+// The item statement for 30 suppliers run through bare libpq, every cell read.
+struct InstrucaoItens {
+    data::ParsedSql sql = data::parseSql(purchasing::SqlItensCotacao(30).join('\n'));
+    QByteArray ano, base, converter = "N", numeros[2];
     std::vector<const char*> valores;
-    for (const QString& nome : sql.paramNames)
-        valores.push_back(nome == QLatin1String("ano_processo")      ? ano.constData()
-                          : nome == QLatin1String("numero_processo") ? numero.constData()
-                          : nome == QLatin1String("data_base")       ? base.constData()
-                                                                     : converter.constData());
+    size_t numero = 0;
     int linhas = 0, colunas = 0;
-    for (auto _ : state) {
+
+    InstrucaoItens() {
+        ano = QByteArray::number(g_ano);
+        base = escalar("SELECT current_date").toLatin1();
+        numeros[0] = QByteArray::number(g_processos[0]);
+        numeros[1] = QByteArray::number(g_processos[1]);
+        for (const QString& nome : sql.paramNames) {
+            if (nome == QLatin1String("numero_processo"))
+                numero = valores.size();
+            valores.push_back(nome == QLatin1String("ano_processo") ? ano.constData()
+                              : nome == QLatin1String("data_base")  ? base.constData()
+                              : nome == QLatin1String("converter")  ? converter.constData()
+                                                                    : numeros[0].constData());
+        }
+    }
+    void executa(int processo) {
+        valores[numero] = numeros[processo].constData();
         PGresult* r = PQexecParams(g_conn, sql.text.constData(), int(valores.size()), nullptr,
                                    valores.data(), nullptr, nullptr, 0);
         linhas = PQntuples(r);
@@ -145,20 +157,33 @@ void BM_InstrucaoItens(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
         PQclear(r);
     }
-    state.counters["rows"] = linhas;
-    state.counters["columns"] = colunas;
+};
+
+void BM_InstrucaoItens(benchmark::State& state) {
+    prepara();
+    InstrucaoItens instrucao;
+    int vez = 0;
+    for (auto _ : state)
+        instrucao.executa(vez++ % 2); // the two processes in turn, as the openings below
+    state.counters["rows"] = instrucao.linhas;
+    state.counters["columns"] = instrucao.colunas;
 }
-BENCHMARK(BM_InstrucaoItens)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+BENCHMARK(BM_InstrucaoItens)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4)
+    ->Repetitions(5);
 
 // A new workspace each time: thirty supplier panels are built while the process opens.
 void BM_AbrePrimeiraVez(benchmark::State& state) {
     prepara();
+    int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
         QApplication::processEvents();
         state.ResumeTiming();
-        abre(w, g_processos[0]);
+        abre(w, g_processos[size_t(i++ % 2)]);
         state.PauseTiming();
         if (w->FUltimoIndiceFornecedorCriado != 30)
             state.SkipWithError("panels not built");
@@ -167,7 +192,11 @@ void BM_AbrePrimeiraVez(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AbrePrimeiraVez)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+BENCHMARK(BM_AbrePrimeiraVez)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4)
+    ->Repetitions(5);
 
 // The workspace that opened one process opens the other: the panels are reused.
 void BM_AbreComPaineisReusados(benchmark::State& state) {
@@ -185,7 +214,54 @@ void BM_AbreComPaineisReusados(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AbreComPaineisReusados)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+BENCHMARK(BM_AbreComPaineisReusados)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4)
+    ->Repetitions(5);
+
+// The three measures side by side in each round (statement, opening in a new workspace, opening
+// the other process in a workspace whose panels exist), so that the ratios compare runs made under
+// the same load of the machine; medians of the rounds' ratios.
+void BM_Comparacao(benchmark::State& state) {
+    prepara();
+    InstrucaoItens instrucao;
+    auto* reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+    abre(reusado, g_processos[1]);
+    fecha(reusado);
+    std::vector<double> primeira, segunda, entre;
+    int rodada = 0;
+    for (auto _ : state) {
+        const int p = rodada++ % 2;
+        QElapsedTimer t;
+        t.start();
+        instrucao.executa(p);
+        const double sql = double(t.nsecsElapsed());
+        auto* nova = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+        QApplication::processEvents();
+        t.restart();
+        abre(nova, g_processos[size_t(p)]);
+        const double tNova = double(t.nsecsElapsed());
+        fecha(nova);
+        delete nova;
+        t.restart();
+        abre(reusado, g_processos[size_t(p)]);
+        const double tReusado = double(t.nsecsElapsed());
+        fecha(reusado);
+        primeira.push_back(tNova / sql);
+        segunda.push_back(tReusado / sql);
+        entre.push_back(tReusado / tNova);
+    }
+    auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["new_over_sql"] = mediana(primeira);
+    state.counters["reused_over_sql"] = mediana(segunda);
+    state.counters["reused_over_new"] = mediana(entre);
+    delete reusado;
+}
+BENCHMARK(BM_Comparacao)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 // Typing prices into supplier 15's grid on a row in the middle of the list.
 void BM_DigitaPreco(benchmark::State& state) {
