@@ -1,0 +1,82 @@
+#include "DBRadioGroup.h"
+
+#include "data/field.h"
+#include "data/guard.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace compras::purchasing {
+
+DBRadioGroup::DBRadioGroup(QWidget* parent)
+    : QFrame(parent), link_(new data::FieldLink(this)), group_(new QButtonGroup(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(8);
+    connect(link_, &data::FieldLink::refresh, this, &DBRadioGroup::refresh);
+    connect(link_, &data::FieldLink::stateChanged, this, &DBRadioGroup::refresh);
+    connect(group_, &QButtonGroup::idClicked, this, &DBRadioGroup::chosen);
+}
+
+void DBRadioGroup::bind(data::DataSource* ds, const QString& fieldName) {
+    link_->setDataSource(ds);
+    link_->setFieldName(fieldName);
+}
+
+void DBRadioGroup::setItems(const QStringList& captions, const QStringList& values) {
+    values_ = values;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* b = new QRadioButton(captions[i], this);
+        b->setObjectName(objectName() + QStringLiteral("Item%1").arg(i));
+        layout()->addWidget(b);
+        group_->addButton(b, i);
+        buttons_ << b;
+    }
+    refresh();
+}
+
+void DBRadioGroup::setCaptions(const QStringList& captions) {
+    for (int i = 0; i < captions.size() && i < buttons_.size(); ++i)
+        buttons_[i]->setText(captions[i]);
+}
+
+int DBRadioGroup::itemIndex() const {
+    return group_->checkedId();
+}
+
+void DBRadioGroup::setItemIndex(int i) {
+    loading_ = true;
+    group_->setExclusive(false);
+    for (int k = 0; k < buttons_.size(); ++k)
+        buttons_[k]->setChecked(k == i);
+    group_->setExclusive(true);
+    loading_ = false;
+}
+
+void DBRadioGroup::refresh() {
+    data::Field* f = link_->field();
+    const QString v = f ? f->asString().trimmed() : QString();
+    setItemIndex(int(values_.indexOf(v)));
+}
+
+void DBRadioGroup::chosen(int i) {
+    if (loading_)
+        return;
+    bool escrito = false;
+    data::guarded([&] {
+        data::Field* f = link_->field();
+        if (!f || !link_->edit())
+            return;
+        if (f->asString().trimmed() != values_.value(i))
+            f->setAsString(values_.value(i));
+        escrito = true;
+    });
+    if (!escrito) {
+        refresh();
+        return;
+    }
+    emit clicked();
+}
+
+} // namespace compras::purchasing

@@ -1,0 +1,874 @@
+// Quote entry of the workspace: item totals and the ideal value while prices are typed, the
+// saving of item rows and supplier rows with their checks, a supplier's header data (freight,
+// currency, delivery place, payment condition, total, attachment) and the process's own header
+// fields.
+
+#include "CotacaoCalculos.h"
+#include "DBRadioGroup.h"
+#include "PainelFornecedor.h"
+#include "U_CotacaoCompra.h"
+#include "U_CotacaoCompraDetalhe.h"
+#include "data/tempquery.h"
+#include "finance/U_CondicaoPagamentoCompra.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "module/routines.h"
+#include "module/uiservice.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace compras::purchasing {
+
+using data::Field;
+using data::Query;
+using data::TempQuery;
+
+namespace {
+
+bool editando(const Query* q) {
+    return q &&
+           (q->state() == data::DataSetState::Edit || q->state() == data::DataSetState::Insert);
+}
+
+// The fields of a supplier's item that change its total.
+const char* const kCamposDoTotal[] = {"QUANTIDADE_COMPRA", "VALOR_UNITARIO", "PERCENTUAL_ICMS",
+                                      "VALOR_IMPOSTO",     "TIPO_IMPOSTO",   "VALOR_ICMS_ST",
+                                      "VALOR_DESCONTO",    "VALOR_ACRESCIMO"};
+
+QString aspas(const QString& titulo) {
+    return QLatin1Char('"') + QString(titulo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+// The word search over a code and a description; the chosen code, or Null.
+QVariant pesquisa(const QString& codigo, const QString& descricao, const QString& tabela) {
+    if (!framework::F_PesquisaGlobal2)
+        throw data::DatasetError(QStringLiteral("Diálogo de pesquisa não criado"));
+    const QString sql = QStringLiteral("SELECT %1 %2, %3 %4 FROM %5")
+                            .arg(codigo,
+                                 aspas(QCoreApplication::translate(
+                                     "compras::purchasing::TF_CotacaoCompraDetalhe", "Código")),
+                                 descricao,
+                                 aspas(QCoreApplication::translate(
+                                     "compras::purchasing::TF_CotacaoCompraDetalhe", "Descrição")),
+                                 tabela);
+    return framework::F_PesquisaGlobal2->Open(sql, 1, framework::pgWordSearch, 1, 2);
+}
+
+// The last part of a stored file name: whatever folders it names are dropped, so that opening
+// it can only write inside the private folder.
+QString nomeSeguro(QString nome) {
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    nome = nome.section(QLatin1Char('/'), -1).trimmed();
+    nome.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        nome = QStringLiteral("anexo");
+    return nome;
+}
+
+} // namespace
+
+// --- item totals --------------------------------------------------------------------------------
+
+void TF_CotacaoCompraDetalhe::ligaCamposDoMaterial() {
+    for (int i = 1; i <= nFornecedores_; ++i)
+        for (const char* campo : kCamposDoTotal)
+            Q_Material->fieldByName(QString::fromLatin1(campo) + QStringLiteral("_%1").arg(i))
+                ->onChange = [this](Field&) { RecalculaTotalItem(); };
+}
+
+double TF_CotacaoCompraDetalhe::valorIndice(int n) {
+    const QString converter = Q_Material->params().find(QStringLiteral("converter"))
+                                  ? Q_Material->paramByName(QStringLiteral("converter")).asString()
+                                  : QStringLiteral("N");
+    const QVariant moeda =
+        Q_Material->fieldByName(QStringLiteral("CODIGO_MOEDA_%1").arg(n))->value();
+    // The index of a currency at the opening date does not change while the list is open.
+    const QString chave = converter + QLatin1Char('|') + data::variantToText(moeda);
+    if (auto it = indices_.constFind(chave); it != indices_.constEnd())
+        return *it;
+    Q_ValorIndice->close();
+    Q_ValorIndice->paramByName(QStringLiteral("converter")).setAsString(converter);
+    Q_ValorIndice->paramByName(QStringLiteral("codigo_moeda")).setValue(moeda);
+    Q_ValorIndice->paramByName(QStringLiteral("data_base"))
+        .setAsDate(processo(QStringLiteral("DATA_ABERTURA")).toDate());
+    Q_ValorIndice->open();
+    const double valor = Q_ValorIndice->fieldByName(QStringLiteral("VALOR_INDICE"))->asFloat();
+    Q_ValorIndice->close();
+    indices_.insert(chave, valor);
+    return valor;
+}
+
+void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
+    if (!editando(Q_Material) || recalculando_)
+        return;
+    recalculando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{recalculando_};
+    const int n = nFornecedores_;
+    auto campo = [this](const char* nome, int i) {
+        return Q_Material->fieldByName(QString::fromLatin1(nome) + QStringLiteral("_%1").arg(i));
+    };
+    std::vector<double> convertido(size_t(n) + 1, 0.0);
+    bool algum = false;
+    for (int i = 1; i <= n; ++i) {
+        const double indice = valorIndice(i);
+        ItemCotado item;
+        item.quantidade = campo("QUANTIDADE_COMPRA", i)->asFloat();
+        item.valorUnitario = campo("VALOR_UNITARIO", i)->asFloat();
+        item.percentualIcms = campo("PERCENTUAL_ICMS", i)->asFloat();
+        item.valorImposto = campo("VALOR_IMPOSTO", i)->asFloat();
+        item.impostoPercentual =
+            campo("TIPO_IMPOSTO", i)->asString().trimmed() == QLatin1String("%");
+        item.valorIcmsSt = campo("VALOR_ICMS_ST", i)->asFloat();
+        item.valorDesconto = campo("VALOR_DESCONTO", i)->asFloat();
+        item.valorAcrescimo = campo("VALOR_ACRESCIMO", i)->asFloat();
+        const double total = TotalItem(item);
+        convertido[size_t(i)] = indice * total;
+        campo("VALOR_TOTAL", i)->setAsFloat(total);
+        campo("VALOR_TOTAL_CONVERTIDO", i)->setAsFloat(convertido[size_t(i)]);
+        algum = algum || convertido[size_t(i)] != 0;
+    }
+    Field* menor = Q_Material->fieldByName(QStringLiteral("MENOR_VALOR"));
+    if (algum) {
+        const double anterior = menor->asFloat();
+        QStringList valores;
+        for (int i = 1; i <= n; ++i)
+            if (convertido[size_t(i)] != 0)
+                valores << QStringLiteral(":valor_%1::numeric").arg(i);
+        TempQuery q({QStringLiteral("select  LEAST(") + valores.join(QLatin1Char(',')) +
+                     QStringLiteral(") menor_valor from dual")});
+        for (int i = 1; i <= n; ++i)
+            if (convertido[size_t(i)] != 0)
+                q->paramByName(QStringLiteral("valor_%1").arg(i)).setAsFloat(convertido[size_t(i)]);
+        q->open();
+        const double novo = q->fieldByName(QStringLiteral("menor_valor"))->asFloat();
+        menor->setAsFloat(novo);
+        Field* total = Q_Material->fieldByName(QStringLiteral("TOTAL_MENOR_VALOR"));
+        total->setAsFloat(total->asFloat() - anterior + novo);
+    }
+    const double m = menor->asFloat();
+    for (int i = 1; i <= n; ++i)
+        campo("PERCENTUAL_MENOR_VALOR", i)
+            ->setValue(PercentualMenorValor(convertido[size_t(i)], m));
+}
+
+// --- saving an item row ------------------------------------------------------------------------
+
+void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost() {
+    const int n = nFornecedores_;
+    for (int i = 1; i <= n; ++i) {
+        const QString tipo =
+            Q_Material->fieldByName(QStringLiteral("TIPO_IMPOSTO_%1").arg(i))->asString().trimmed();
+        if (!tipo.isEmpty() && tipo != QLatin1String("%") && tipo != QLatin1String("$")) {
+            ui::error(tr("Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !"), this);
+            data::raiseAbort();
+        }
+    }
+    const QString unidadeItem =
+        Q_Material->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->asString().trimmed();
+    const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
+    for (int i = 1; i <= n; ++i) {
+        const QString unidade = Q_Material->fieldByName(QStringLiteral("UNIDADE_COMPRA_%1").arg(i))
+                                    ->asString()
+                                    .trimmed();
+        if (unidade.isEmpty() || unidade == unidadeItem)
+            continue;
+        TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ UNIDADE_MEDIDA_CONVERSAO"),
+                     QStringLiteral("  FROM KORVA_MAT.V_CONVERSAO_UNIDADE"),
+                     QStringLiteral(" WHERE CODIGO_MATERIAL = :codigo_material"),
+                     QStringLiteral("   AND UNIDADE_MEDIDA_CONVERSAO = :unidade")});
+        q->paramByName(QStringLiteral("codigo_material")).setValue(material);
+        q->paramByName(QStringLiteral("unidade")).setAsString(unidade);
+        q->open();
+        if (!q->isEmpty())
+            continue;
+        ui::error(tr("A unidade de medida informada não está cadastrada para o material ") +
+                      data::variantToText(material) + QStringLiteral("!\n") +
+                      tr("Por favor informe uma unidade válida ou cadastre-a no Cadastro de "
+                         "Materiais, aba Compras , grupo Conversão de Unidades!"),
+                  this);
+        if (PainelFornecedor* p = painelFornecedor(i); p && p->cxGridFor->isVisible())
+            p->cxGridFor->setFocus();
+        data::raiseAbort();
+    }
+    // The item's BRC and requested-quantity checks come here, ahead of the contract price.
+    ValidaValorItem();
+    RecalculaTotalItem();
+    VerificaCotacaoEncerrada();
+}
+
+void TF_CotacaoCompraDetalhe::ValidaValorItem() {
+    const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
+    for (int i = 1; i <= nFornecedores_; ++i) {
+        PainelFornecedor* p = painelFornecedor(i);
+        Field* preco = Q_Material->fieldByName(QStringLiteral("VALOR_UNITARIO_%1").arg(i));
+        if (!p || !p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty() ||
+            data::variantsEqual(preco->value(), preco->oldValue()))
+            continue;
+        TempQuery q({
+            QStringLiteral("SELECT /*PRG# 2073*/ CFI.ID_CONTRATO_FORNECEDOR_ITEM"),
+            QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
+            QStringLiteral("  JOIN KORVA_MAT.CONTRATO_FORNECEDOR_ITEM CFI"),
+            QStringLiteral("    ON CFI.ID_CONTRATO_FORNECEDOR_ITEM = "
+                           "CCM.ID_CONTRATO_FORNECEDOR_ITEM"),
+            QStringLiteral("  JOIN KORVA_MAT.CONTRATO_FORNECEDOR CF ON CF.ID_CONTRATO_FORNECEDOR "
+                           "= CFI.ID_CONTRATO_FORNECEDOR"),
+            QStringLiteral(
+                " WHERE CCM.ID_COTACAO_COMPRA_FORNECEDOR = :id_cotacao_compra_fornecedor"),
+            QStringLiteral("   AND CCM.CODIGO_MATERIAL = :codigo_material"),
+            QStringLiteral("   AND CFI.CODIGO_MATERIAL = CCM.CODIGO_MATERIAL"),
+            QStringLiteral("   AND CF.CODIGO_FORNECEDOR = :codigo_fornecedor"),
+            QStringLiteral("   AND CF.CODIGO_EMPRESA = :codigo_empresa"),
+            QStringLiteral("   AND CF.DATA_VALIDADE >= CURRENT_DATE"),
+        });
+        Query* f = p->Q_Fornecedor;
+        q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+            .setValue(f->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+        q->paramByName(QStringLiteral("codigo_material")).setValue(material);
+        q->paramByName(QStringLiteral("codigo_fornecedor"))
+            .setValue(f->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
+        q->paramByName(QStringLiteral("codigo_empresa"))
+            .setValue(processo(QStringLiteral("CODIGO_EMPRESA")));
+        q->open();
+        if (q->isEmpty())
+            continue;
+        ui::error(tr("Não é possível alterar o valor do item, pois o mesmo é de origem de um "
+                     "contrato!"),
+                  this);
+        preco->setValue(preco->oldValue());
+    }
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost() {
+    static const struct {
+        const char* coluna;
+        const char* campo; // of the supplier's block; null: the row's own
+    } kColunas[] = {
+        {"QUANTIDADE", "QUANTIDADE"},
+        {"QUANTIDADE_COMPRA", "QUANTIDADE_COMPRA"},
+        {"VALOR_UNITARIO", "VALOR_UNITARIO"},
+        {"CODIGO_UNIDADE_MEDIDA", nullptr},
+        {"VALOR_IMPOSTO", "VALOR_IMPOSTO"},
+        {"PERCENTUAL_ICMS", "PERCENTUAL_ICMS"},
+        {"VALOR_TOTAL", "VALOR_TOTAL"},
+        {"PRAZO_ENTREGA", "PRAZO_ENTREGA"},
+        {"MARCA", "MARCA"},
+        {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO"},
+        {"VALOR_DESCONTO", "VALOR_DESCONTO"},
+        {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
+    };
+    QStringList sql{QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_MATERIAL")};
+    QStringList atribuicoes;
+    for (const auto& c : kColunas)
+        atribuicoes << QStringLiteral("%1 = :%2")
+                           .arg(QString::fromLatin1(c.coluna),
+                                QString::fromLatin1(c.coluna).toLower());
+    atribuicoes << QStringLiteral("TIPO_IMPOSTO = :tipo_imposto");
+    sql << QStringLiteral("   SET ") + atribuicoes.join(QStringLiteral(",\n       "))
+        << QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = :id_cotacao_compra_fornecedor")
+        << QStringLiteral("   AND CODIGO_MATERIAL = :codigo_material");
+    const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
+    for (int i = 1; i <= nFornecedores_; ++i) {
+        PainelFornecedor* p = painelFornecedor(i);
+        if (!p || !p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty())
+            continue;
+        const QString s = QStringLiteral("_%1").arg(i);
+        TempQuery q(sql);
+        for (const auto& c : kColunas) {
+            const QString origem =
+                c.campo ? QString::fromLatin1(c.campo) + s : QString::fromLatin1(c.coluna);
+            q->paramByName(QString::fromLatin1(c.coluna).toLower())
+                .setValue(Q_Material->fieldByName(origem)->value());
+        }
+        const bool percentual =
+            Q_Material->fieldByName(QStringLiteral("TIPO_IMPOSTO") + s)->asString().trimmed() ==
+            QLatin1String("%");
+        q->paramByName(QStringLiteral("tipo_imposto"))
+            .setAsString(percentual ? QStringLiteral("P") : QStringLiteral("V"));
+        q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+            .setValue(p->Q_Fornecedor->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))
+                          ->value());
+        q->paramByName(QStringLiteral("codigo_material")).setValue(material);
+        q->execSql();
+        ValorTotalFornecedor(p->Q_Fornecedor);
+    }
+    // The row is now what the database holds: "before the edit" starts from here.
+    Q_Material->commitUpdates();
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterInsert() {
+    Q_Material->deleteRecord();
+}
+
+void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais() {
+    if (editando(Q_Material))
+        Q_Material->post();
+}
+
+// --- the supplier's total and saving a supplier ------------------------------------------------
+
+void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(Query* DataSet) {
+    if (!DataSet || !DataSet->active() || DataSet->isEmpty())
+        return;
+    if (!editando(DataSet))
+        DataSet->edit();
+    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ COALESCE(SUM(VALOR_TOTAL), 0) TOTAL"),
+                 QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
+                 QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
+                                ":id_cotacao_compra_fornecedor")});
+    q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(DataSet->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    q->open();
+    AjusteFornecedor ajuste;
+    ajuste.valorFrete = DataSet->fieldByName(QStringLiteral("VALOR_FRETE"))->asFloat();
+    ajuste.desconto = DataSet->fieldByName(QStringLiteral("DESCONTO"))->asFloat();
+    ajuste.descontoPercentual =
+        DataSet->fieldByName(QStringLiteral("DESCRICAO_TIPO_DESCONTO"))->asString().trimmed() ==
+        QLatin1String("%");
+    ajuste.acrescimo = DataSet->fieldByName(QStringLiteral("ACRESCIMO"))->asFloat();
+    ajuste.acrescimoPercentual =
+        DataSet->fieldByName(QStringLiteral("DESCRICAO_TIPO_ACRESCIMO"))->asString().trimmed() ==
+        QLatin1String("%");
+    DataSet->fieldByName(QStringLiteral("VALOR_TOTAL"))
+        ->setAsFloat(TotalFornecedor(q->fieldByName(QStringLiteral("TOTAL"))->asFloat(), ajuste));
+}
+
+void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int AIndiceFornecedor) {
+    if (AIndiceFornecedor > 0) {
+        PainelFornecedor* p = painelFornecedor(AIndiceFornecedor);
+        if (p && editando(p->Q_Fornecedor))
+            p->Q_Fornecedor->post();
+        return;
+    }
+    comReaberturaUnica([this] {
+        for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i)
+            AtualizaDadosFornecedor(i);
+    });
+}
+
+void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(QObject* Sender) {
+    if (PainelFornecedor* p = painelDe(Sender))
+        AtualizaDadosFornecedor(p->indice());
+}
+
+void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(Query& DataSet) {
+    PainelFornecedor* p = painelDoDataset(&DataSet);
+    if (!p)
+        return;
+    p->Q_PrazoPagamento->close();
+    p->Q_PrazoPagamento->paramByName(QStringLiteral("codigo_fornecedor"))
+        .setValue(DataSet.isEmpty()
+                      ? QVariant(0)
+                      : DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
+    p->Q_PrazoPagamento->open();
+    if (DataSet.isEmpty())
+        return;
+    auto inteiro = [&](const char* campo) {
+        return DataSet.fieldByName(QString::fromLatin1(campo))->asInteger();
+    };
+    const bool encerrada = inteiro("ENCERRADA") == 1;
+    p->aplicaEncerrada(encerrada, v_permiteAlterar != 0);
+    const bool impar = p->impar();
+    if (encerrada) {
+        p->imgFornecedor->setPixmap(impar ? ImageEncerradoAzul : ImageEncerradoAmarelo);
+        p->imgFornecedor->setToolTip(tr("Cotação encerrada"));
+    } else if (inteiro("ENCERRADA_WEB") == 1) {
+        p->imgFornecedor->setPixmap(impar ? ImageEncerradoWebAzul : ImageEncerradoWebAmarelo);
+        p->imgFornecedor->setToolTip(tr("Fornecedor finalizou digitação"));
+    } else if (inteiro("ENVIOU_PROPOSTA") == 1) {
+        p->imgFornecedor->setPixmap(impar ? ImageCotacaoAzul : ImageCotacaoAmarelo);
+        p->imgFornecedor->setToolTip(tr("Liberado para digitação de preços"));
+    } else {
+        p->imgFornecedor->setPixmap(QPixmap());
+        p->imgFornecedor->setToolTip(QString());
+    }
+    p->aplicaFrete(DataSet.fieldByName(QStringLiteral("TIPO_FRETE"))->asString().trimmed() ==
+                   QLatin1String("F"));
+    p->lblCreditoFornecedor->setVisible(inteiro("TEM_CREDITO") > 0);
+    p->setProperty("Tag", VerificaHologBRCFornecedor(
+                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
+    if (!Q_Parametros->isEmpty())
+        p->txtPrazoEntrega->setText(
+            Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());
+}
+
+void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(Query& DataSet) {
+    PainelFornecedor* p = painelDoDataset(&DataSet);
+    if (!p)
+        return;
+    TempQuery conversao({
+        QStringLiteral("SELECT /*PRG# 2073*/ CASE WHEN COUNT(DISTINCT M.CODIGO_MOEDA) > 1 THEN "
+                       "'S' ELSE 'N' END CONVERTER"),
+        QStringLiteral("  FROM (SELECT CODIGO_MOEDA FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+        QStringLiteral("         WHERE ID_COTACAO_COMPRA = :id_cotacao_compra"),
+        QStringLiteral("           AND ID_COTACAO_COMPRA_FORNECEDOR <> "
+                       ":id_cotacao_compra_fornecedor"),
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT CAST(:codigo_moeda AS NUMERIC) FROM DUAL) M"),
+    });
+    conversao->paramByName(QStringLiteral("id_cotacao_compra"))
+        .setValue(DataSet.fieldByName(QStringLiteral("ID_COTACAO_COMPRA"))->value());
+    conversao->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(DataSet.fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    conversao->paramByName(QStringLiteral("codigo_moeda"))
+        .setValue(DataSet.fieldByName(QStringLiteral("CODIGO_MOEDA"))->value());
+    conversao->open();
+    converterAntes_ = converterAtual();
+    if (data::Param* converter = Q_Material->params().find(QStringLiteral("converter"))) {
+        converter->setAsString(conversao->field(0)->asString());
+        indices_.clear();
+    }
+
+    const int formato = p->ComboProposta->currentIndex();
+    const QString envio = formato == 0   ? QStringLiteral("I")
+                          : formato == 1 ? QStringLiteral("E")
+                                         : QStringLiteral("W");
+    auto grava = [&](const char* campo, const QString& valor) {
+        Field* f = DataSet.fieldByName(QString::fromLatin1(campo));
+        if (f->asString().trimmed() != valor)
+            f->setAsString(valor);
+    };
+    grava("FORMATO_ENVIO", envio);
+    auto tipo = [&](const char* descricao) {
+        return DataSet.fieldByName(QString::fromLatin1(descricao))
+                       ->asString()
+                       .startsWith(QLatin1Char('%'))
+                   ? QStringLiteral("P")
+                   : QStringLiteral("V");
+    };
+    grava("TIPO_DESCONTO", tipo("DESCRICAO_TIPO_DESCONTO"));
+    grava("TIPO_ACRESCIMO", tipo("DESCRICAO_TIPO_ACRESCIMO"));
+
+    // Only closing the quotation asks for a validity still running: an extension of a quotation
+    // closed before must not reopen it.
+    Field* encerrada = DataSet.fieldByName(QStringLiteral("ENCERRADA"));
+    Field* validade = DataSet.fieldByName(QStringLiteral("DATA_VALIDADE"));
+    if (RegistroAlterado(&DataSet) && encerrada->asInteger() == 1 &&
+        data::variantToInt(encerrada->oldValue()) != 1 && !validade->isNull() &&
+        validade->asDate() < DataHoraServidor().date()) {
+        ui::error(tr("A Data de Validade deve ser maior ou igual a data atual! "), this);
+        encerrada->setAsInteger(0);
+        data::raiseAbort();
+    }
+    if (!soProrrogacao(DataSet))
+        VerificaCotacaoEncerrada();
+}
+
+bool TF_CotacaoCompraDetalhe::soProrrogacao(const Query& DataSet) const {
+    if (v_permiteAlterar == 0 || !editando(&DataSet))
+        return false;
+    Field* encerrada = DataSet.fieldByName(QStringLiteral("ENCERRADA"));
+    if (encerrada->asInteger() != 1 || data::variantToInt(encerrada->oldValue()) != 1)
+        return false;
+    // What the save itself derives from the terms may change along with them.
+    static const QStringList derivados{
+        QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"), QStringLiteral("FORMATO_ENVIO"),
+        QStringLiteral("TIPO_DESCONTO"), QStringLiteral("TIPO_ACRESCIMO")};
+    bool prazos = false;
+    for (Field* f : DataSet.fields()) {
+        if (f->isBlob() || data::variantToText(f->value()) == data::variantToText(f->oldValue()))
+            continue;
+        const QString nome = f->fieldName().toUpper();
+        if (nome == QLatin1String("PRAZO_ENTREGA") ||
+            nome == QLatin1String("ID_CONDICAO_PAGAMENTO_COMPRA"))
+            prazos = true;
+        else if (nome == QLatin1String("VALOR_TOTAL")) {
+            // Recomputed on leaving the list; the same total up to the cent is no change.
+            if (std::abs(f->asFloat() - data::variantToDouble(f->oldValue())) >= 0.005)
+                return false;
+        } else if (!derivados.contains(nome)) {
+            return false;
+        }
+    }
+    return prazos;
+}
+
+void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
+    auto mudou = [&](const char* campo) {
+        Field* f = DataSet.fieldByName(QString::fromLatin1(campo));
+        return !data::variantsEqual(f->value(), f->oldValue());
+    };
+    const bool prazos = mudou("PRAZO_ENTREGA") || mudou("ID_CONDICAO_PAGAMENTO_COMPRA");
+    // The item list carries of the supplier's row only its currency and whether it is closed
+    // (and the conversion that the currencies decide): other changes leave it as it is.
+    const bool itens =
+        mudou("CODIGO_MOEDA") || mudou("ENCERRADA") || converterAntes_ != converterAtual();
+    data::Database* db = DataSet.database();
+    try {
+        if (!db->inTransaction())
+            db->startTransaction();
+        DataSet.applyUpdates();
+        // The orders follow the new terms in the same transaction: both or neither.
+        if (prazos) {
+            Q_ExisteOrdemCompra->close();
+            Q_ExisteOrdemCompra->paramByName(QStringLiteral("ano_processo"))
+                .setValue(processo(QStringLiteral("ANO_PROCESSO")));
+            Q_ExisteOrdemCompra->paramByName(QStringLiteral("numero_processo"))
+                .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
+            Q_ExisteOrdemCompra->open();
+            if (!Q_ExisteOrdemCompra->isEmpty()) {
+                TempQuery q(
+                    {QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__alterar_ordem_"
+                                    "compra( :ano_processo, :numero_processo ) FROM DUAL")});
+                q->paramByName(QStringLiteral("ano_processo"))
+                    .setValue(processo(QStringLiteral("ANO_PROCESSO")));
+                q->paramByName(QStringLiteral("numero_processo"))
+                    .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
+                q->open();
+            }
+        }
+        if (db->inTransaction())
+            db->commit();
+    } catch (...) {
+        try {
+            if (db->inTransaction())
+                db->rollback();
+        } catch (...) {
+        }
+        try {
+            DataSet.edit();
+        } catch (...) {
+        }
+        throw;
+    }
+    DataSet.commitUpdates();
+    if (itens)
+        reabreMaterial();
+}
+
+QString TF_CotacaoCompraDetalhe::converterAtual() const {
+    const data::Param* p = Q_Material->params().find(QStringLiteral("converter"));
+    return p ? p->asString() : QString();
+}
+
+int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor) {
+    if (codigoFornecedor <= 0)
+        return -1;
+    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO"),
+                 QStringLiteral("  FROM KORVA_MAT.V_BRC_HOMOLOG_FORNCEDOR"),
+                 QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"),
+                 QStringLiteral(" ORDER BY DATA_FINAL DESC"), QStringLiteral(" LIMIT 1")});
+    q->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
+    q->open();
+    if (q->isEmpty() ||
+        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString().trimmed().toUpper() !=
+            QLatin1String("VIGENTE"))
+        return 0;
+    return int(q->fieldByName(QStringLiteral("ID_HOMOLOG_FORNECEDOR"))->asInteger());
+}
+
+// --- freight, currency, delivery place, payment condition -------------------------------------
+
+void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty())
+        return;
+    Query* q = p->Q_Fornecedor;
+    const bool destinatario = p->rdgFretePorConta->itemIndex() == 1;
+    if (!destinatario && editando(q)) {
+        Field* frete = q->fieldByName(QStringLiteral("VALOR_FRETE"));
+        if (frete->asFloat() != 0 || frete->isNull())
+            frete->setAsFloat(0);
+    }
+    p->aplicaFrete(destinatario);
+    if (editando(q))
+        ValorTotalFornecedor(q);
+}
+
+void TF_CotacaoCompraDetalhe::RecalculaTotalFornecedor(QObject* Sender) {
+    if (PainelFornecedor* p = painelDe(Sender))
+        ValorTotalFornecedor(p->Q_Fornecedor);
+}
+
+void TF_CotacaoCompraDetalhe::btnMoedaClick(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p)
+        return;
+    AtualizaDadosMateriais();
+    p->edtMoeda->setFocus();
+    const QVariant moeda = pesquisa(QStringLiteral("CODIGO_INDICE"), QStringLiteral("DESCRICAO"),
+                                    QStringLiteral("KORVA_FIN.INDICE"));
+    if (data::isNull(moeda))
+        return;
+    Query* q = p->Q_Fornecedor;
+    if (!editando(q))
+        q->edit();
+    q->fieldByName(QStringLiteral("CODIGO_MOEDA"))->setValue(moeda);
+    edtMoedaExit(p->edtMoeda);
+}
+
+void TF_CotacaoCompraDetalhe::edtMoedaExit(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !editando(p->Q_Fornecedor))
+        return;
+    Query* q = p->Q_Fornecedor;
+    TempQuery indice({QStringLiteral("SELECT /*PRG# 2073*/ DESCRICAO, CIFRA FROM "
+                                     "KORVA_FIN.INDICE WHERE CODIGO_INDICE = :codigo_indice")});
+    indice->paramByName(QStringLiteral("codigo_indice"))
+        .setValue(q->fieldByName(QStringLiteral("CODIGO_MOEDA"))->value());
+    indice->open();
+    const bool existe = !indice->isEmpty();
+    q->fieldByName(QStringLiteral("DESCRICAO_MOEDA"))
+        ->setAsString(existe ? indice->field(0)->asString() : QString());
+    q->fieldByName(QStringLiteral("CIFRA_MOEDA"))
+        ->setAsString(existe ? indice->field(1)->asString() : QString());
+}
+
+void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p)
+        return;
+    AtualizaDadosMateriais();
+    p->edtLocalEntrega->setFocus();
+    const QVariant local =
+        pesquisa(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                 QStringLiteral("KORVA_MAT.LOCAL_ENTREGA"));
+    if (data::isNull(local))
+        return;
+    Query* q = p->Q_Fornecedor;
+    if (!editando(q))
+        q->edit();
+    q->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->setValue(local);
+    edtLocalEntregaExit(p->edtLocalEntrega);
+}
+
+void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !editando(p->Q_Fornecedor))
+        return;
+    Query* q = p->Q_Fornecedor;
+    const QVariant nome =
+        BuscaValor(QStringLiteral("KORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                   QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"),
+                   q->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->value());
+    q->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))->setAsString(data::variantToText(nome));
+}
+
+void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoEnter(QObject* Sender) {
+    if (PainelFornecedor* p = painelDe(Sender);
+        p && p->Q_Fornecedor->active() && !p->Q_Fornecedor->isEmpty())
+        oldCondicaoPagamento =
+            p->Q_Fornecedor->fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"))->value();
+}
+
+void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !editando(p->Q_Fornecedor))
+        return;
+    Query* q = p->Q_Fornecedor;
+    const QVariant condicao =
+        q->fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"))->value();
+    Field* descricao = q->fieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"));
+    if (data::isNull(condicao) || data::variantToDouble(condicao) <= 0) {
+        descricao->clear();
+    } else {
+        TempQuery c({
+            QStringLiteral(
+                "SELECT /*PRG# 2073*/ ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO"),
+            QStringLiteral("  FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA"),
+            QStringLiteral(" WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :id_condicao_pagamento_compra"),
+            QStringLiteral("   AND (CODIGO_FORNECEDOR IS NULL OR CODIGO_FORNECEDOR = "
+                           ":codigo_fornecedor)"),
+        });
+        c->paramByName(QStringLiteral("id_condicao_pagamento_compra")).setValue(condicao);
+        c->paramByName(QStringLiteral("codigo_fornecedor"))
+            .setValue(q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
+        c->open();
+        if (c->isEmpty()) {
+            ui::error(tr("Prazo Pagamento não localizado para o Fornecedor!"), this);
+            p->cmbPrazoPagamento->setFocus();
+            data::raiseAbort();
+        }
+        descricao->setAsString(c->fieldByName(QStringLiteral("DESCRICAO"))->asString());
+        const double desconto = c->fieldByName(QStringLiteral("DESCONTO"))->asFloat();
+        if (!data::variantsEqual(condicao, oldCondicaoPagamento) && desconto > 0) {
+            q->fieldByName(QStringLiteral("DESCONTO"))->setAsFloat(desconto);
+            q->fieldByName(QStringLiteral("DESCRICAO_TIPO_DESCONTO"))
+                ->setAsString(QStringLiteral("%"));
+        }
+    }
+    ValorTotalFornecedor(q);
+}
+
+void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(QObject* Sender) {
+    AtualizaDadosMateriais();
+    finance::TF_CondicaoPagamentoCompra::Executa(this);
+    // A condition just registered can be chosen at once.
+    if (PainelFornecedor* p = painelDe(Sender); p && p->Q_PrazoPagamento->active()) {
+        p->Q_PrazoPagamento->close();
+        p->Q_PrazoPagamento->open();
+    }
+}
+
+// --- attachments ----------------------------------------------------------------------------
+
+bool TF_CotacaoCompraDetalhe::postaFornecedor(PainelFornecedor* p) {
+    Query* q = p->Q_Fornecedor;
+    if (!q->active() || q->isEmpty())
+        return false;
+    if (editando(q))
+        q->post();
+    q->commitUpdates();
+    q->edit();
+    return true;
+}
+
+QString TF_CotacaoCompraDetalhe::pastaAnexos() const {
+    // One folder per user, readable by its owner only; a folder of that name that is not ours
+    // (or a link) is refused rather than written into.
+    const uid_t uid = getuid();
+    const QString pasta =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("compras-anexos-%1").arg(uid));
+    const QByteArray caminho = QFile::encodeName(pasta);
+    struct stat st {};
+    if (lstat(caminho.constData(), &st) != 0) {
+        if (mkdir(caminho.constData(), S_IRWXU) != 0 && lstat(caminho.constData(), &st) != 0)
+            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
+        if (lstat(caminho.constData(), &st) != 0)
+            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != uid)
+        throw Erro(tr("A pasta temporária %1 não pertence ao usuário.").arg(pasta));
+    if ((st.st_mode & 0777) != S_IRWXU && chmod(caminho.constData(), S_IRWXU) != 0)
+        throw Erro(tr("Não foi possível proteger a pasta temporária %1.").arg(pasta));
+    return pasta;
+}
+
+void TF_CotacaoCompraDetalhe::AnexaDocumento(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p)
+        return;
+    const QString arquivo =
+        ui::openFileName(tr("Abrir"), QString(), QStringLiteral("All Files (*.*)"), this);
+    if (arquivo.isEmpty())
+        return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::error(tr("O arquivo não foi encontrado!"), this);
+        data::raiseAbort();
+    }
+    if (!postaFornecedor(p))
+        return;
+    Query* q = p->Q_Fornecedor;
+    Field* nome = q->fieldByName(QStringLiteral("NOME_ANEXO"));
+    const QString nomeArquivo = QFileInfo(arquivo).fileName();
+    if (nomeArquivo.trimmed().isEmpty()) {
+        nome->setAsString(QStringLiteral("Nenhum"));
+        return;
+    }
+    nome->setAsString(nomeArquivo);
+    try {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Erro(f.errorString());
+        TempQuery u({QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+                     QStringLiteral("   SET ANEXO = :anexo, NOME_ANEXO = :nome_anexo"),
+                     QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
+                                    ":id_cotacao_compra_fornecedor")});
+        u->paramByName(QStringLiteral("anexo")).setAsBlob(f.readAll());
+        u->paramByName(QStringLiteral("nome_anexo")).setAsString(nomeArquivo);
+        u->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+            .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+        u->execSql();
+    } catch (const std::exception& e) {
+        ui::error(tr("Erro ao Anexar o Arquivo. Por favor verifique.") +
+                      QString::fromUtf8(e.what()),
+                  this);
+        nome->setAsString(QStringLiteral("Nenhum"));
+    }
+}
+
+void TF_CotacaoCompraDetalhe::RemoveAnexo(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !postaFornecedor(p))
+        return;
+    Query* q = p->Q_Fornecedor;
+    TempQuery u({QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+                 QStringLiteral("   SET ANEXO = NULL, NOME_ANEXO = NULL"),
+                 QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
+                                ":id_cotacao_compra_fornecedor")});
+    u->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    u->execSql();
+    q->fieldByName(QStringLiteral("NOME_ANEXO"))->setAsString(QStringLiteral("Nenhum"));
+}
+
+void TF_CotacaoCompraDetalhe::AbreAnexo(QObject* Sender) {
+    PainelFornecedor* p = painelDe(Sender);
+    if (!p || !postaFornecedor(p))
+        return;
+    Query* q = p->Q_Fornecedor;
+    TempQuery a({QStringLiteral("SELECT /*PRG# 2073*/ ANEXO, NOME_ANEXO"),
+                 QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+                 QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
+                                ":id_cotacao_compra_fornecedor")});
+    a->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    a->open();
+    // Without a stored file there is nothing to open.
+    if (a->isEmpty() || a->fieldByName(QStringLiteral("ANEXO"))->isNull())
+        return;
+    const QString caminho =
+        QDir(pastaAnexos())
+            .filePath(nomeSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString()));
+    QFile::remove(caminho);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(a->fieldByName(QStringLiteral("ANEXO"))->asBytes()) < 0)
+        throw Erro(tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ui::openWithSystem(caminho);
+}
+
+// --- the process header ---------------------------------------------------------------------
+
+void TF_CotacaoCompraDetalhe::b_LocalClick() {
+    DBEdit3->setFocus();
+    const QVariant local =
+        pesquisa(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                 QStringLiteral("KORVA_MAT.LOCAL_ENTREGA"));
+    if (data::isNull(local) || !MainTable)
+        return;
+    if (!editando(MainTable))
+        MainTable->edit();
+    MainTable->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->setValue(local);
+    DBEdit3Exit();
+}
+
+void TF_CotacaoCompraDetalhe::DBEdit3Exit() {
+    if (!editando(MainTable))
+        return;
+    const QVariant nome =
+        BuscaValor(QStringLiteral("KORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                   QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"),
+                   MainTable->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->value());
+    MainTable->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))
+        ->setAsString(data::variantToText(nome));
+}
+
+void TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick() {
+    const bool redespacho = MainTable && MainTable->active() &&
+                            MainTable->fieldByName(QStringLiteral("REDESPACHO"))->asInteger() == 1;
+    if (redespacho) {
+        QString empresa;
+        if (F_CotacaoCompra && F_CotacaoCompra->Q_Empresa && F_CotacaoCompra->Q_Empresa->active())
+            empresa =
+                F_CotacaoCompra->Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL"))->asString();
+        else
+            empresa = NomeEmpresa(processo(QStringLiteral("CODIGO_EMPRESA")).toDouble());
+        lblDestino->setText(tr("Destino: ") + empresa);
+    }
+    lblDestino->setVisible(redespacho);
+}
+
+} // namespace compras::purchasing
