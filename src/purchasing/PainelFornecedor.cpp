@@ -418,15 +418,17 @@ void PainelFornecedor::criaCabecalho() {
     framework::onClick(btnMoeda, f, [f, this] { f->btnMoedaClick(btnMoeda); });
     framework::onClick(btnCadastroPrazoPagamento, f,
                        [f, this] { f->btnCadastroPrazoPagamentoClick(btnCadastroPrazoPagamento); });
-    framework::onClick(btnAdicDocumento, f, [f, this] { f->AnexaDocumento(btnAdicDocumento); });
-    framework::onClick(btnExcDocumento, f, [f, this] { f->RemoveAnexo(btnExcDocumento); });
+    framework::onClick(btnAdicDocumento, f,
+                       [f, this] { f->btnAdicDocumentoClick(btnAdicDocumento); });
+    framework::onClick(btnExcDocumento, f, [f, this] { f->btnExcDocumentoClick(btnExcDocumento); });
     edtLocalEntrega->onExit = [f](QWidget* w) { f->edtLocalEntregaExit(w); };
     edtMoeda->onExit = [f](QWidget* w) { f->edtMoedaExit(w); };
     cmbPrazoPagamento->onExit = [f](QWidget* w) { f->cmbPrazoPagamentoExit(w); };
-    for (data::DBEdit* e : {edtValorFrete, edtDesconto, edtAcrescimo})
-        e->onExit = [f](QWidget* w) { f->RecalculaTotalFornecedor(w); };
-    for (data::DBComboBox* c : {edtTipoDesconto, edtTipoAcrescimo})
-        c->onExit = [f](QWidget* w) { f->RecalculaTotalFornecedor(w); };
+    edtValorFrete->onExit = [f](QWidget* w) { f->edtValorFreteExit(w); };
+    edtDesconto->onExit = [f](QWidget* w) { f->edtDescontoExit(w); };
+    edtTipoDesconto->onExit = [f](QWidget* w) { f->edtTipoDescontoExit(w); };
+    edtAcrescimo->onExit = [f](QWidget* w) { f->edtAcrescimoExit(w); };
+    edtTipoAcrescimo->onExit = [f](QWidget* w) { f->edtTipoAcrescimoExit(w); };
     connect(rdgFretePorConta, &DBRadioGroup::clicked, f,
             data::guard([f, this] { f->rdgFretePorContaClick(rdgFretePorConta); }));
 }
@@ -565,7 +567,7 @@ QList<QObject*> PainelFornecedor::componentes() const {
 
 void PainelFornecedor::resizeEvent(QResizeEvent* e) {
     QFrame::resizeEvent(e);
-    data::guarded([&] { form_->alinhaColunas(); });
+    data::guarded([&] { form_->pnlFornecedorResize(this); });
 }
 
 } // namespace compras::purchasing

@@ -1274,9 +1274,9 @@ bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* e) {
         if (auto* v = qobject_cast<TcxGridDBTableView*>(watched->parent());
             v && v != cxGridDBTableView5 && v != cxGridTotal && watched == v->viewport()) {
             data::guarded(
-                [&] { cxGridForMouseMove(v, v->viewport()->mapTo(v, me->position().toPoint())); });
+                [&] { cxGridForMouseUp(v, v->viewport()->mapTo(v, me->position().toPoint())); });
         } else if (PainelFornecedor* p = painelDe(watched); p && watched == p->txtAnexo) {
-            data::guarded([&] { AbreAnexo(p->txtAnexo); });
+            data::guarded([&] { txtAnexoClick(p->txtAnexo); });
         }
         break;
     }
@@ -1304,27 +1304,49 @@ bool TF_CotacaoCompraDetalhe::FormKeyDown(QKeyEvent* e) {
     QWidget* foco = QApplication::focusWidget();
     if (!foco)
         return false;
-    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
-        TSpeedButton* botao = nullptr;
-        if (foco == DBEdit3) {
-            botao = b_Local;
-        } else if (PainelFornecedor* p = painelDe(foco)) {
-            if (foco == p->edtLocalEntrega)
-                botao = p->btnLocalEntrega;
-            else if (foco == p->edtMoeda)
-                botao = p->btnMoeda;
-        }
-        if (botao && botao->isEnabled()) {
-            botao->click();
-            return true;
-        }
-        return false;
+    if (foco == DBEdit3)
+        return DBEdit3KeyDown(e);
+    if (PainelFornecedor* p = painelDe(foco)) {
+        if (foco == p->edtLocalEntrega)
+            return edtLocalEntregaKeyDown(foco, e);
+        if (foco == p->edtMoeda)
+            return edtMoedaKeyDown(foco, e);
     }
     if (framework::isEnterKey(e) && foco->property("compras_column").isValid())
         for (PainelFornecedor* p : paineis_)
             if (p->cxGridFor->isAncestorOf(foco))
                 return cxGridForEditKeyDown(p->cxGridFor, e);
     return false;
+}
+
+namespace {
+
+// F3 in a code field presses its search button when that button can be used.
+bool pressionaPesquisa(QKeyEvent* e, TSpeedButton* botao) {
+    if (e->key() != Qt::Key_F3 || e->modifiers() != Qt::NoModifier || !botao->isEnabled())
+        return false;
+    botao->click();
+    return true;
+}
+
+} // namespace
+
+bool TF_CotacaoCompraDetalhe::DBEdit3KeyDown(QKeyEvent* Key) {
+    return pressionaPesquisa(Key, b_Local);
+}
+
+bool TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(QObject* Sender, QKeyEvent* Key) {
+    PainelFornecedor* p = painelDe(Sender);
+    return p && pressionaPesquisa(Key, p->btnLocalEntrega);
+}
+
+bool TF_CotacaoCompraDetalhe::edtMoedaKeyDown(QObject* Sender, QKeyEvent* Key) {
+    PainelFornecedor* p = painelDe(Sender);
+    return p && pressionaPesquisa(Key, p->btnMoeda);
+}
+
+void TF_CotacaoCompraDetalhe::pnlFornecedorResize(QObject*) {
+    alinhaColunas();
 }
 
 } // namespace compras::purchasing

@@ -170,14 +170,25 @@ public:
     void PanelFornecedorCotacaoExit(QObject* Sender);
     void btnLocalEntregaClick(QObject* Sender);
     void edtLocalEntregaExit(QObject* Sender);
+    bool edtLocalEntregaKeyDown(QObject* Sender, QKeyEvent* Key);
     void btnMoedaClick(QObject* Sender);
     void edtMoedaExit(QObject* Sender);
+    bool edtMoedaKeyDown(QObject* Sender, QKeyEvent* Key);
     void cmbPrazoPagamentoEnter(QObject* Sender);
     void cmbPrazoPagamentoExit(QObject* Sender);
     void btnCadastroPrazoPagamentoClick(QObject* Sender);
     void rdgFretePorContaClick(QObject* Sender);
-    // Leaving the freight value, the discount or the surcharge (or their types).
+    // Leaving the freight value, the discount or the surcharge (or their types) recomputes the
+    // supplier's total.
+    void edtValorFreteExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
+    void edtDescontoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
+    void edtTipoDescontoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
+    void edtAcrescimoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
+    void edtTipoAcrescimoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
     void RecalculaTotalFornecedor(QObject* Sender);
+    void btnAdicDocumentoClick(QObject* Sender) { AnexaDocumento(Sender); }
+    void btnExcDocumentoClick(QObject* Sender) { RemoveAnexo(Sender); }
+    void txtAnexoClick(QObject* Sender) { AbreAnexo(Sender); }
     void AnexaDocumento(QObject* Sender);
     void RemoveAnexo(QObject* Sender);
     void AbreAnexo(QObject* Sender);
@@ -185,6 +196,7 @@ public:
     // --- process header ---------------------------------------------------------------------
     void b_LocalClick();
     void DBEdit3Exit();
+    bool DBEdit3KeyDown(QKeyEvent* Key);
     void DBCkB_RedespachoClick();
 
     // --- dataset events -----------------------------------------------------------------------
@@ -206,6 +218,11 @@ public:
     // The hint over a cell of the material list or of a supplier grid at `pos` (view
     // coordinates); runs on moving over the material list, on releasing the button elsewhere.
     void cxGridForMouseMove(framework::TcxGridDBTableView* Sender, const QPoint& pos);
+    void cxGridForMouseUp(framework::TcxGridDBTableView* Sender, const QPoint& pos) {
+        cxGridForMouseMove(Sender, pos);
+    }
+    // A supplier panel changed height: the rows of every column kept level.
+    void pnlFornecedorResize(QObject* Sender);
     void TimerHintTimer();
     // The hint text of a cell (empty: none).
     QString DicaCelula(framework::TcxGridDBTableView* Sender, int Row);
