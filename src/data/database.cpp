@@ -410,4 +410,30 @@ void TransactionScope::commit() {
     done_ = true;
 }
 
+void emTransacao(Database* db, const std::function<void()>& trabalho,
+                 const std::function<void()>& desfaz) {
+    if (!db)
+        throw DatasetError(QStringLiteral("Banco de dados não encontrado"));
+    try {
+        if (!db->inTransaction())
+            db->startTransaction();
+        trabalho();
+        if (db->inTransaction())
+            db->commit();
+    } catch (...) {
+        try {
+            if (db->inTransaction())
+                db->rollback();
+        } catch (...) {
+        }
+        if (desfaz) {
+            try {
+                desfaz();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
 } // namespace compras::data

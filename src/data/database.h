@@ -111,4 +111,10 @@ private:
     bool done_ = false;
 };
 
+// Runs `trabalho` in the session's transaction (started only when none is open) and commits it.
+// On failure the transaction is rolled back, `desfaz` puts the screen's data back (its own
+// failures are dropped) and the original failure goes on.
+void emTransacao(Database* db, const std::function<void()>& trabalho,
+                 const std::function<void()>& desfaz = {});
+
 } // namespace compras::data

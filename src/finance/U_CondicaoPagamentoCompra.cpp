@@ -652,28 +652,10 @@ void TF_CondicaoPagamentoCompraDetalhe::Q_ParcelasAfterPost() {
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::gravaParcelas() {
-    data::Database* db = Q_Parcelas->database();
-    if (!db)
-        throw data::DatasetError(QStringLiteral("Banco de dados não encontrado"));
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        Q_Parcelas->applyUpdates();
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        // The failure goes on; the instalment goes back into edit for the user to correct.
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        try {
-            Q_Parcelas->edit();
-        } catch (...) {
-        }
-        throw;
-    }
+    // On failure the instalment goes back into edit for the user to correct.
+    data::emTransacao(
+        Q_Parcelas->database(), [this] { Q_Parcelas->applyUpdates(); },
+        [this] { Q_Parcelas->edit(); });
     Q_Parcelas->commitUpdates();
 }
 
@@ -753,28 +735,13 @@ void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick() {
     if (ui::message(ui::MessageKind::Confirmation, perguntaExcluir(), ui::Yes | ui::No, ui::Yes,
                     this) != ui::Yes)
         return;
-    data::Database* db = Q_Parcelas->database();
-    if (!db)
-        throw data::DatasetError(QStringLiteral("Banco de dados não encontrado"));
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        Q_Parcelas->deleteRecord();
-        Q_Parcelas->applyUpdates();
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        try {
-            Q_Parcelas->cancelUpdates();
-        } catch (...) {
-        }
-        throw;
-    }
+    data::emTransacao(
+        Q_Parcelas->database(),
+        [this] {
+            Q_Parcelas->deleteRecord();
+            Q_Parcelas->applyUpdates();
+        },
+        [this] { Q_Parcelas->cancelUpdates(); });
     Q_Parcelas->commitUpdates();
 }
 

@@ -256,31 +256,15 @@ void DetailGridBase::ExecutaOnExit() {
 void DetailGridBase::Grava() {
     if (familia_ == Familia::Dois)
         ExecutaOnExit();
-    data::Database* db = MainTable->database();
-    if (!db)
-        throw data::DatasetError(QStringLiteral("Banco de dados não encontrado"));
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        MainTable->post();
-        MainTable->applyUpdates();
-        if (OnCommit)
-            OnCommit(false);
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        // Whatever fails here, the original failure is what goes on.
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        try {
-            Altera();
-        } catch (...) {
-        }
-        throw;
-    }
+    data::emTransacao(
+        MainTable->database(),
+        [this] {
+            MainTable->post();
+            MainTable->applyUpdates();
+            if (OnCommit)
+                OnCommit(false);
+        },
+        [this] { Altera(); });
     MainTable->commitUpdates();
 }
 
@@ -292,30 +276,15 @@ void DetailGridBase::excluiRegistro(data::Query* query, bool pergunta, int retor
     if (resposta != ui::Yes)
         return;
     MainTable = query;
-    data::Database* db = MainTable->database();
-    if (!db)
-        throw data::DatasetError(QStringLiteral("Banco de dados não encontrado"));
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        MainTable->deleteRecord();
-        MainTable->applyUpdates();
-        if (OnCommit)
-            OnCommit(true);
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        try {
-            Cancela();
-        } catch (...) {
-        }
-        throw;
-    }
+    data::emTransacao(
+        MainTable->database(),
+        [this] {
+            MainTable->deleteRecord();
+            MainTable->applyUpdates();
+            if (OnCommit)
+                OnCommit(true);
+        },
+        [this] { Cancela(); });
     MainTable->commitUpdates();
 }
 

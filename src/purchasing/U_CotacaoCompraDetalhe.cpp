@@ -607,15 +607,19 @@ bool TF_CotacaoCompraDetalhe::existeVencedor() {
     return !Q_ExisteVencedor->isEmpty();
 }
 
-void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
+bool TF_CotacaoCompraDetalhe::existeOrdemCompra() {
     Q_ExisteOrdemCompra->close();
     Q_ExisteOrdemCompra->paramByName(QStringLiteral("ano_processo"))
         .setValue(processo(QStringLiteral("ANO_PROCESSO")));
     Q_ExisteOrdemCompra->paramByName(QStringLiteral("numero_processo"))
         .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
     Q_ExisteOrdemCompra->open();
+    return !Q_ExisteOrdemCompra->isEmpty();
+}
+
+void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
     const int n = int(paineis_.size());
-    comOrdens_ = !Q_ExisteOrdemCompra->isEmpty();
+    comOrdens_ = existeOrdemCompra();
     if (comOrdens_) {
         for (QWidget* w :
              {static_cast<QWidget*>(b_EnviarConvite), static_cast<QWidget*>(btnAdicionaFornecedor),

@@ -249,6 +249,8 @@ private:
     QVariant processo(const QString& campo) const;
     void abreParametros();
     void aplicaRegrasDaAbertura();
+    // Whether the process has purchase orders (reads them again).
+    bool existeOrdemCompra();
     void alinhaColunas();
     void sincronizaRolagem(int valor);
     void focoMudou(QWidget* antes, QWidget* agora);

@@ -503,20 +503,12 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
     // (and the conversion that the currencies decide): other changes leave it as it is.
     const bool itens =
         mudou("CODIGO_MOEDA") || mudou("ENCERRADA") || converterAntes_ != converterAtual();
-    data::Database* db = DataSet.database();
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        DataSet.applyUpdates();
-        // The orders follow the new terms in the same transaction: both or neither.
-        if (prazos) {
-            Q_ExisteOrdemCompra->close();
-            Q_ExisteOrdemCompra->paramByName(QStringLiteral("ano_processo"))
-                .setValue(processo(QStringLiteral("ANO_PROCESSO")));
-            Q_ExisteOrdemCompra->paramByName(QStringLiteral("numero_processo"))
-                .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
-            Q_ExisteOrdemCompra->open();
-            if (!Q_ExisteOrdemCompra->isEmpty()) {
+    data::emTransacao(
+        DataSet.database(),
+        [&] {
+            DataSet.applyUpdates();
+            // The orders follow the new terms in the same transaction: both or neither.
+            if (prazos && existeOrdemCompra()) {
                 TempQuery q(
                     {QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__alterar_ordem_"
                                     "compra( :ano_processo, :numero_processo ) FROM DUAL")});
@@ -526,21 +518,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
                     .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
                 q->open();
             }
-        }
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        try {
-            DataSet.edit();
-        } catch (...) {
-        }
-        throw;
-    }
+        },
+        [&] { DataSet.edit(); });
     DataSet.commitUpdates();
     if (itens)
         reabreMaterial();
