@@ -172,58 +172,58 @@
     <name>compras::framework::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uppercase</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;wercase</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exact</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Show details of the selected item</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -231,38 +231,38 @@
     </message>
     <message>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the query data</translation>
     </message>
     <message>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chart</translation>
     </message>
     <message>
         <source>Exibir o gráfico da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the query chart</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Close the window</translation>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_DetailGrid2</name>
     <message>
         <source>F_DetailGrid2</source>
-        <translation type="unfinished"></translation>
+        <translation>F_DetailGrid2</translation>
     </message>
     <message>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and inserts a new record</translation>
     </message>
     <message>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and closes the screen</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -293,7 +293,7 @@
     <name>compras::framework::TF_DetailGrid5</name>
     <message>
         <source>F_DetailGrid5</source>
-        <translation type="unfinished"></translation>
+        <translation>F_DetailGrid5</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -301,15 +301,15 @@
     </message>
     <message>
         <source>Gravar e inserir um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and insert a record</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grava</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and close the screen</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Close the window</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -344,7 +344,7 @@
     <name>compras::framework::TF_EntryGrid2</name>
     <message>
         <source>F_EntryGrid2</source>
-        <translation type="unfinished"></translation>
+        <translation>F_EntryGrid2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished">Pre&amp;view</translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints a check report</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -396,18 +396,18 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <source>Permissões</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_EntryGrid5</name>
     <message>
         <source>EntryGrid5</source>
-        <translation type="unfinished"></translation>
+        <translation>EntryGrid5</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria um novo registro</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <source>&amp;Localiza</source>
@@ -439,11 +439,11 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pesquisa</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints a check report</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Close the window</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -478,340 +478,340 @@
     <name>compras::framework::TF_FiltroGlobal</name>
     <message>
         <source>Valor igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Value equal to</translation>
     </message>
     <message>
         <source>Diferente de</source>
-        <translation type="unfinished"></translation>
+        <translation>Different from</translation>
     </message>
     <message>
         <source>Menor que</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than</translation>
     </message>
     <message>
         <source>Maior que</source>
-        <translation type="unfinished"></translation>
+        <translation>Greater than</translation>
     </message>
     <message>
         <source>Menor ou igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than or equal to</translation>
     </message>
     <message>
         <source>Maior ou igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Greater than or equal to</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection Criteria</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorting</translation>
     </message>
     <message>
         <source>Campos disponíveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Available fields</translation>
     </message>
     <message>
         <source>Critério</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteria</translation>
     </message>
     <message>
         <source>Classificar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by</translation>
     </message>
     <message>
         <source>&amp;Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear</translation>
     </message>
     <message>
         <source>&amp;Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restore</translation>
     </message>
     <message>
         <source>Operadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Operators</translation>
     </message>
     <message>
         <source>Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal</translation>
     </message>
     <message>
         <source>Diferente</source>
-        <translation type="unfinished"></translation>
+        <translation>Different</translation>
     </message>
     <message>
         <source>Menor</source>
-        <translation type="unfinished"></translation>
+        <translation>Less</translation>
     </message>
     <message>
         <source>Maior</source>
-        <translation type="unfinished"></translation>
+        <translation>Greater</translation>
     </message>
     <message>
         <source>Menor ou Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Less or Equal</translation>
     </message>
     <message>
         <source>Maior ou Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Greater or Equal</translation>
     </message>
     <message>
         <source>Abre Parênteses</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Parenthesis</translation>
     </message>
     <message>
         <source>Fecha Parênteses</source>
-        <translation type="unfinished"></translation>
+        <translation>Close Parenthesis</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message>
         <source>OU</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting with</translation>
     </message>
     <message>
         <source>Contendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Containing</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending with</translation>
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>&amp;Adiciona &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Remove</translation>
     </message>
     <message>
         <source>Decrescente</source>
-        <translation type="unfinished"></translation>
+        <translation>Descending</translation>
     </message>
     <message>
         <source>O critério deve ser uma única condição, completa entre parênteses.</source>
-        <translation type="unfinished"></translation>
+        <translation>The criterion must be a single condition, complete within parentheses.</translation>
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the filter!</translation>
     </message>
     <message>
         <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the SELECTION CRITERIA have no errors.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Value:</translation>
     </message>
     <message>
         <source>Selecione um campo disponível!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an available field!</translation>
     </message>
     <message>
         <source>Nenhum campo foi selecionado !</source>
-        <translation type="unfinished"></translation>
+        <translation>No field was selected !</translation>
     </message>
     <message>
         <source>Valor Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial Value</translation>
     </message>
     <message>
         <source>Valor Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Final Value</translation>
     </message>
     <message>
         <source>Data Inválida!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Date!</translation>
     </message>
     <message>
         <source>Estilo válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid style : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_FiltroGlobal2</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection Criteria</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Data Inválida!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Date!</translation>
     </message>
     <message>
         <source>Formato válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the Selection Criteria!</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Global_Form</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal</name>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Mode:</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the whole contents of the field</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting with</translation>
     </message>
     <message>
         <source>Considera o início do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the start of the field</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending with</translation>
     </message>
     <message>
         <source>Considera o final do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches the end of the field</translation>
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the filter!</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal2</name>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal5</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal5Report</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>Ativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Inativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Nenhum</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear All</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert Selection</translation>
     </message>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose one of the statuses, &quot;Active&quot; or &quot;Inactive&quot; !</translation>
     </message>
 </context>
 <context>
@@ -822,11 +822,11 @@
     </message>
     <message>
         <source>Cerra la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
 </context>
 <context>
@@ -837,29 +837,29 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TFilter</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TcxGridDBTableView</name>
     <message>
         <source>&lt;Nenhum registro para exibir&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;No records to display&gt;</translation>
     </message>
 </context>
 <context>

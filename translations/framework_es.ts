@@ -172,58 +172,58 @@
     <name>compras::framework::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;contrar</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra un registro</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalles</translation>
     </message>
     <message>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -231,38 +231,38 @@
     </message>
     <message>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <source>Exibir o gráfico da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el gráfico de la consulta</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Cerrar la ventana</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_DetailGrid2</name>
     <message>
         <source>F_DetailGrid2</source>
-        <translation type="unfinished"></translation>
+        <translation>F_DetailGrid2</translation>
     </message>
     <message>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba e inserta un nuevo registro</translation>
     </message>
     <message>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -293,7 +293,7 @@
     <name>compras::framework::TF_DetailGrid5</name>
     <message>
         <source>F_DetailGrid5</source>
-        <translation type="unfinished"></translation>
+        <translation>F_DetailGrid5</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -301,15 +301,15 @@
     </message>
     <message>
         <source>Gravar e inserir um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar e insertar un registro</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grava</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar y cerrar la pantalla</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Cerrar la ventana</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -337,14 +337,14 @@
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <translation>Desea grabar el registro?</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_EntryGrid2</name>
     <message>
         <source>F_EntryGrid2</source>
-        <translation type="unfinished"></translation>
+        <translation>F_EntryGrid2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished">&amp;Visualiza</translation>
+        <translation>&amp;Visualiza</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el registro actual</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el registro actual</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime informe de verificación</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>Permissões</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria um novo registro</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el registro actual</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el registro actual</translation>
     </message>
     <message>
         <source>&amp;Localiza</source>
@@ -439,11 +439,11 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra un registro</translation>
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pesquisa</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime informe de verificación</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Cerrar la ventana</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -478,340 +478,340 @@
     <name>compras::framework::TF_FiltroGlobal</name>
     <message>
         <source>Valor igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor igual a</translation>
     </message>
     <message>
         <source>Diferente de</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinto de</translation>
     </message>
     <message>
         <source>Menor que</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Maior que</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor que</translation>
     </message>
     <message>
         <source>Menor ou igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor o igual a</translation>
     </message>
     <message>
         <source>Maior ou igual a</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor o igual a</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio de Selección</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenación</translation>
     </message>
     <message>
         <source>Campos disponíveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos disponibles</translation>
     </message>
     <message>
         <source>Critério</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio</translation>
     </message>
     <message>
         <source>Classificar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>&amp;Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Operadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Operadores</translation>
     </message>
     <message>
         <source>Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>Diferente</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinto</translation>
     </message>
     <message>
         <source>Menor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Maior</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Menor ou Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor o Igual</translation>
     </message>
     <message>
         <source>Maior ou Igual</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor o Igual</translation>
     </message>
     <message>
         <source>Abre Parênteses</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Paréntesis</translation>
     </message>
     <message>
         <source>Fecha Parênteses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra Paréntesis</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>OU</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por</translation>
     </message>
     <message>
         <source>Contendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteniendo</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado en</translation>
     </message>
     <message>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>&amp;Adiciona &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añade &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Quita</translation>
     </message>
     <message>
         <source>Decrescente</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>O critério deve ser uma única condição, completa entre parênteses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El criterio debe ser una única condición, completa entre paréntesis.</translation>
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el filtro!</translation>
     </message>
     <message>
         <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Selecione um campo disponível!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione un campo disponible!</translation>
     </message>
     <message>
         <source>Nenhum campo foi selecionado !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ningún campo fue seleccionado !</translation>
     </message>
     <message>
         <source>Valor Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Inicial</translation>
     </message>
     <message>
         <source>Valor Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Final</translation>
     </message>
     <message>
         <source>Data Inválida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha Inválida!</translation>
     </message>
     <message>
         <source>Estilo válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_FiltroGlobal2</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio de Selección</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Data Inválida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha Inválida!</translation>
     </message>
     <message>
         <source>Formato válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el Criterio de Selección!</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Global_Form</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal</name>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;contrar</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de Búsqueda:</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por</translation>
     </message>
     <message>
         <source>Considera o início do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado en</translation>
     </message>
     <message>
         <source>Considera o final do campo para executar a pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
     </message>
     <message>
         <source>Erro no filtro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el filtro!</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal2</name>
     <message>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;contrar</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal5</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;contrar</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra un registro</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TF_PesquisaGlobal5Report</name>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;contrar</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra un registro</translation>
     </message>
     <message>
         <source>Ativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Activos</translation>
     </message>
     <message>
         <source>Inativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivos</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <source>Nenhum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot; !</translation>
     </message>
 </context>
 <context>
@@ -822,11 +822,11 @@
     </message>
     <message>
         <source>Cerra la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
@@ -837,29 +837,29 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TFilter</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 <context>
     <name>compras::framework::TcxGridDBTableView</name>
     <message>
         <source>&lt;Nenhum registro para exibir&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ningún registro para mostrar&gt;</translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>En&amp;viar O.C.</source>
@@ -191,63 +191,63 @@
     </message>
     <message>
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the purchase order(s) of the selected process</translation>
     </message>
     <message>
         <source>Histórico Prorrogação</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension History</translation>
     </message>
     <message>
         <source>Enviar O.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Send P.O.</translation>
     </message>
     <message>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Mês</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Processo</source>
-        <translation type="unfinished"></translation>
+        <translation>Process</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Redespacho</source>
-        <translation type="unfinished">Redespatch</translation>
+        <translation>Redespatch</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished">Contract</translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <source>Abertura</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening</translation>
     </message>
     <message>
         <source>Cotações</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotations</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Local Entrega</source>
-        <translation type="unfinished">Delivery Place</translation>
+        <translation>Delivery Place</translation>
     </message>
     <message>
         <source>Orden(s) Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order(s)</translation>
     </message>
     <message>
         <source>Histórico de Prorrogação do processo selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension history of the selected process</translation>
     </message>
 </context>
 <context>
@@ -553,23 +553,23 @@
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Valor Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Value</translation>
     </message>
     <message>
         <source>Valor Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>New Value</translation>
     </message>
 </context>
 </TS>

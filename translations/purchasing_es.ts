@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Anexo</source>
-        <translation>Anexo</translation>
+        <translation>Adjunto</translation>
     </message>
     <message>
         <source>Enviar Proposta</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Liberado Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberado Aprobación</translation>
     </message>
     <message>
         <source>Aprovado</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Aguardando Recebimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando Recepción</translation>
     </message>
     <message>
         <source>Recebidas</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidas</translation>
     </message>
     <message>
         <source>Baixadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadas de Baja</translation>
     </message>
     <message>
         <source>&amp;Localiza</source>
@@ -183,71 +183,71 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra un registro</translation>
     </message>
     <message>
         <source>En&amp;viar O.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;viar O.C.</translation>
     </message>
     <message>
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
     </message>
     <message>
         <source>Histórico Prorrogação</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial Prórroga</translation>
     </message>
     <message>
         <source>Enviar O.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar O.C.</translation>
     </message>
     <message>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Mês</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Processo</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Redespacho</source>
-        <translation type="unfinished">Redespacho</translation>
+        <translation>Redespacho</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished">Contrato</translation>
+        <translation>Contrato</translation>
     </message>
     <message>
         <source>Abertura</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Cotações</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotizaciones</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Local Entrega</source>
-        <translation type="unfinished">Lugar Entrega</translation>
+        <translation>Lugar Entrega</translation>
     </message>
     <message>
         <source>Orden(s) Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden(es) Compra</translation>
     </message>
     <message>
         <source>Histórico de Prorrogação do processo selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de prórroga del proceso seleccionado</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
-        <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
+        <translation>Error al Adjuntar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
@@ -549,27 +549,27 @@
     <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
     <message>
         <source>Histórico de Alterações Efetuadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Modificaciones Efectuadas</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Valor Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Anterior</translation>
     </message>
     <message>
         <source>Valor Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Nuevo</translation>
     </message>
 </context>
 </TS>
