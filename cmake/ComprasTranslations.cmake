@@ -1,10 +1,10 @@
-# Translations of a layer: translations/<layer>[-part]_es.ts and _en.ts (Portuguese is the source
-# language) are compiled to .qm and embedded in the layer's library under :/i18n/. The language
+# Translations of a layer: translations/<layer>_es.ts and _en.ts (Portuguese is the source
+# language), one file per layer and language holding every text of the layer's sources (subfolders
+# included), are compiled to .qm and embedded in the layer's library under :/i18n/. The language
 # dispatcher loads every :/i18n/*_<lang>.qm. scripts/lupdate refreshes the .ts files from the
 # sources.
 function(compras_translations target layer)
-  file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/${layer}_*.ts
-       ${PROJECT_SOURCE_DIR}/translations/${layer}-*_*.ts)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/${layer}_*.ts)
   if(NOT ts_files)
     return()
   endif()

@@ -5,106 +5,106 @@
     <name>compras::finance::TF_CondicaoPagamentoCompra</name>
     <message>
         <source>Condições Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones Pago</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Desconto(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento(%)</translation>
     </message>
     <message>
         <source>Globais</source>
-        <translation type="unfinished"></translation>
+        <translation>Globales</translation>
     </message>
     <message>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
 </context>
 <context>
     <name>compras::finance::TF_CondicaoPagamentoCompraDetalhe</name>
     <message>
         <source>Detalhes Condição Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Condición Pago</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento</translation>
     </message>
     <message>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Parcelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas</translation>
     </message>
     <message>
         <source>Forma Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma Pago</translation>
     </message>
     <message>
         <source>Percentual</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Gerar Adiantamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar Anticipo</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade</translation>
     </message>
     <message>
         <source>Inclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye Ítems del Pedido</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra</translation>
     </message>
     <message>
         <source>Exclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra Ítems del Pedido</translation>
     </message>
     <message>
         <source>Soma do percentual das parcelas não atingiu 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma del porcentaje de las cuotas no alcanzó el 100%</translation>
     </message>
     <message>
         <source>Fornecedor inexistente ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
         <source>Atenção! Não é permitido selecionar Gerar Adiantamento em Condição de Pagamento diferente de à vista</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! No se permite seleccionar Generar Anticipo en una Condición de Pago que no sea al contado</translation>
     </message>
     <message>
         <source>Atenção! Forma de Pagamento não cadatrada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Forma de Pago no registrada!</translation>
     </message>
 </context>
 </TS>

@@ -251,7 +251,7 @@ namespace {
 TEST(PreviewLanguage, TextsFollowTheLanguage) {
     TF_Preview preview;
     QTranslator english;
-    ASSERT_TRUE(english.load(":/i18n/framework-print_en.qm"));
+    ASSERT_TRUE(english.load(":/i18n/framework_en.qm"));
     QApplication::installTranslator(&english);
     QApplication::processEvents();
     EXPECT_EQ(preview.windowTitle(), "Preview");

@@ -1,0 +1,151 @@
+// The purchasing screens in Spanish and English: the process list, the quotation workspace (its
+// own texts, a supplier panel's and the ideal-value hint) and the payment-condition register of
+// the finance layer follow the active language together with the bases' texts, and come back to
+// Portuguese.
+
+#include "finance/U_CondicaoPagamentoCompra.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "module/language.h"
+#include "purchasing/CotacaoCalculos.h"
+#include "purchasing/U_CotacaoCompra.h"
+#include "workspace_support.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <iterator>
+
+using namespace compras;
+using namespace testing_support;
+
+namespace {
+
+struct Idioma {
+    int numero;
+    const char* nome;
+};
+// Portuguese last, so every screen is seen going back as well.
+const Idioma kIdiomas[] = {{2, "es"}, {3, "en"}, {1, "pt"}};
+
+// Switches the language and lets the open windows hear of it.
+void ativa(TsiLangDispatcher& idioma, int numero) {
+    idioma.setActiveLanguage(numero);
+    QApplication::processEvents();
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class ListaIdiomaTest : public DbTest {
+protected:
+    void SetUp() override {
+        user = QStringLiteral("comprador");
+        DbTest::SetUp();
+        ScriptedUi::install();
+        execSql("select korva.pkg_korva__set_empresa(1)");
+        lista.reset(framework::CriaForm<purchasing::TF_CotacaoCompra>());
+        lista->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        lista.reset();
+        DbTest::TearDown();
+    }
+    std::unique_ptr<purchasing::TF_CotacaoCompra> lista;
+};
+
+TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
+    TsiLangDispatcher idioma;
+    const struct {
+        const char *titulo, *aguardando, *enviar, *cotacoes, *novo;
+    } esperado[] = {
+        {"Compra de Suministros", "Esperando Recepción", "En&viar O.C.", "Cotizaciones", "&Nuevo"},
+        {"Supply Purchasing", "Awaiting Receipt", "Send P.&O.", "Quotations", "&New"},
+        {"Compra de Suprimentos", "Aguardando Recebimento", "En&viar O.C.", "Cotações", "&Novo"},
+    };
+    for (size_t i = 0; i < std::size(kIdiomas); ++i) {
+        ativa(idioma, kIdiomas[i].numero);
+        const auto& e = esperado[i];
+        SCOPED_TRACE(kIdiomas[i].nome);
+        EXPECT_EQ(lista->windowTitle(), u(e.titulo));
+        EXPECT_EQ(lista->ckbAguardandoRecebimento->text(), u(e.aguardando));
+        EXPECT_EQ(lista->b_EnviarOrdemCompra->text(), u(e.enviar));
+        EXPECT_EQ(lista->DTVMaintable->Columns(7)->Caption(), u(e.cotacoes));
+        EXPECT_EQ(lista->B_Novo->text(), u(e.novo)); // the base's own text
+    }
+}
+
+TEST_F(WorkspaceTest, WorkspaceAndSupplierPanelsFollowTheLanguage) {
+    TsiLangDispatcher idioma;
+    abre(2);
+    ASSERT_NE(painel(1), nullptr);
+    const struct {
+        const char *titulo, *frete, *encerrar, *anexo, *acima;
+    } esperado[] = {
+        {"Detalles Compra de Suministros", "Flete por Cuenta", "Cerrar Cotización", "Adjunto",
+         "20,00% mayor que el ideal"},
+        {"Supply Purchase Details", "Freight Paid By", "Close Quotation", "Attachment",
+         "20,00% above the ideal"},
+        {"Detalhes Compra de Suprimentos", "Frete por Conta", "Encerrar Cotação", "Anexo",
+         "20,00% maior que o ideal"},
+    };
+    for (size_t i = 0; i < std::size(kIdiomas); ++i) {
+        ativa(idioma, kIdiomas[i].numero);
+        const auto& e = esperado[i];
+        SCOPED_TRACE(kIdiomas[i].nome);
+        EXPECT_EQ(w->windowTitle(), u(e.titulo));
+        EXPECT_EQ(w->lblCabecalhos[5]->text(), u(e.frete));
+        EXPECT_EQ(painel(1)->btnEncerrarCotacao->text(), u(e.encerrar));
+        EXPECT_EQ(painel(1)->lblAnexo->text(), u(e.anexo));
+        // Looked up under the workspace's plain class name, not its namespaced one.
+        EXPECT_EQ(purchasing::DicaMenorValor(20.0), u(e.acima));
+    }
+    fecha();
+}
+
+class CondicaoIdiomaTest : public DbTest {
+protected:
+    void SetUp() override {
+        user = QStringLiteral("comprador");
+        DbTest::SetUp();
+        ScriptedUi::install();
+        pesquisa.reset(framework::CriaForm<framework::TF_PesquisaGlobal5>());
+        framework::F_PesquisaGlobal5 = pesquisa.get();
+        lista.reset(framework::CriaForm<finance::TF_CondicaoPagamentoCompra>());
+        lista->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        lista.reset();
+        framework::F_PesquisaGlobal5 = nullptr;
+        pesquisa.reset();
+        DbTest::TearDown();
+    }
+    std::unique_ptr<framework::TF_PesquisaGlobal5> pesquisa;
+    std::unique_ptr<finance::TF_CondicaoPagamentoCompra> lista;
+};
+
+TEST_F(CondicaoIdiomaTest, PaymentConditionRegisterFollowsTheLanguage) {
+    TsiLangDispatcher idioma;
+    const struct {
+        const char *titulo, *desconto, *globais, *detalhe, *novo;
+    } esperado[] = {
+        {"Condiciones Pago", "Descuento(%)", "Globales", "Detalles Condición Pago", "&Nuevo"},
+        {"Payment Conditions", "Discount(%)", "Global", "Payment Condition Details", "&New"},
+        {"Condições Pagamento", "Desconto(%)", "Globais", "Detalhes Condição Pagamento", "&Novo"},
+    };
+    for (size_t i = 0; i < std::size(kIdiomas); ++i) {
+        ativa(idioma, kIdiomas[i].numero);
+        const auto& e = esperado[i];
+        SCOPED_TRACE(kIdiomas[i].nome);
+        EXPECT_EQ(lista->windowTitle(), u(e.titulo));
+        EXPECT_EQ(lista->DBGrid1->model()->headerData(2, Qt::Horizontal).toString(), u(e.desconto));
+        const int globais = lista->DBLookupComboBox1->findData(0.0);
+        ASSERT_GE(globais, 0);
+        EXPECT_EQ(lista->DBLookupComboBox1->itemText(globais), u(e.globais));
+        EXPECT_EQ(lista->F_CondicaoPagamentoCompraDetalhe->windowTitle(), u(e.detalhe));
+        EXPECT_EQ(lista->B_Novo->text(), u(e.novo));
+    }
+}
+
+} // namespace
