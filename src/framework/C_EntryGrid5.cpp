@@ -234,8 +234,12 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* view, TcxGridColumn* 
 }
 
 void TF_EntryGrid5::B_PrintClick() {
-    // Always the listing of the second family, a plain grid included.
-    const QString titulo = IDS_0() + windowTitle();
+    // Always the listing of the second family, a plain grid included. The Portuguese word ends
+    // in a space and its translations do not: a space is put in whatever the language.
+    QString prefixo = IDS_0();
+    if (!prefixo.isEmpty() && !prefixo.endsWith(QLatin1Char(' ')))
+        prefixo += QLatin1Char(' ');
+    const QString titulo = prefixo + windowTitle();
     if (Grid)
         TF_Listagem5::Mostra(Grid, report::GridKind::Plain, titulo, this);
     else if (cxGridTV)

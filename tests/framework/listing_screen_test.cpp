@@ -4,6 +4,7 @@
 #include "framework/U_Preview.h"
 #include "framework/report/devices.h"
 #include "framework_support.h"
+#include "module/language.h"
 #include "print_support.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
@@ -71,6 +72,18 @@ TEST_F(ListingScreenTest, SecondFamilyListsWithItsTranslatedTitle) {
     lista->Grid = nullptr;
     lista->B_Print->click();
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+// The translated word has no trailing space of its own, the title still reads as two words.
+TEST_F(ListingScreenTest, TranslatedTitleKeepsItsSpace) {
+    compras::TsiLangDispatcher idioma;
+    idioma.setActiveLanguage(3);
+    QCoreApplication::processEvents();
+    std::unique_ptr<TF_ExemploCondicoes> lista(CriaForm<TF_ExemploCondicoes>());
+    lista->show();
+    const QString texto = imprimeDaVisualizacao([&] { lista->Imprime1->trigger(); });
+    EXPECT_TRUE(texto.contains("Report Condições")) << texto.toStdString();
+    idioma.setActiveLanguage(1);
 }
 
 } // namespace
