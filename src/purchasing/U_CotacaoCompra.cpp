@@ -336,6 +336,9 @@ void TF_CotacaoCompra::retranslateUi() {
     ckbAguardandoRecebimento->setText(tr("Aguardando Recebimento"));
     ckbRecebidas->setText(tr("Recebidas"));
     ckbBaixadas->setText(tr("Baixadas"));
+    // Given on showing; set here too so that it follows a change of language.
+    if (!b_HistoricoProrrogacao->toolTip().isEmpty())
+        b_HistoricoProrrogacao->setToolTip(tr("Histórico de Prorrogação do processo selecionado"));
     B_Localiza->setText(tr("&Localiza"));
     B_Localiza->setToolTip(tr("Localiza um registro"));
     b_EnviarOrdemCompra->setText(tr("En&viar O.C."));
