@@ -748,6 +748,8 @@ bool TcxGridDBTableView::eventFilter(QObject* watched, QEvent* e) {
 TcxGridDBBandedTableView::TcxGridDBBandedTableView(QWidget* parent, const QString& name)
     : TcxGridDBTableView(parent, name) {
     auto* header = new BandedHeader(this);
+    // The plain header is deleted by the exchange: it must not reach this view's filter then.
+    horizontalHeader()->viewport()->removeEventFilter(this);
     setHorizontalHeader(header);
     wireHeader();
     connect(header, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);

@@ -120,6 +120,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {
+    // Destroying the controls moves the focus: nothing of this window may hear of it any more.
+    disconnect(focoConexao_);
     delete FLoading;
     // The grids go before the item list they show.
     for (PainelFornecedor* p : paineis_)
@@ -467,8 +469,9 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
             data::guard([this](bool) { DBCkB_RedespachoClick(); }));
     connect(TimerHint, &QTimer::timeout, this,
             [this] { data::guarded([this] { TimerHintTimer(); }); });
-    connect(qApp, &QApplication::focusChanged, this,
-            data::guard([this](QWidget* antes, QWidget* agora) { focoMudou(antes, agora); }));
+    focoConexao_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                data::guard([this](QWidget* antes, QWidget* agora) { focoMudou(antes, agora); }));
     // The material list's scroll bar moves every grid; so does the wheel over any of them.
     for (TcxGridDBTableView* v : {cxGridDBTableView5, cxGridTotal})
         connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this,

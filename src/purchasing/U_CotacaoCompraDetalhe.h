@@ -254,6 +254,7 @@ private:
     void alinhaColunas();
     void sincronizaRolagem(int valor);
     void focoMudou(QWidget* antes, QWidget* agora);
+    QMetaObject::Connection focoConexao_;
     void ligaCamposDoMaterial();
     void reabreMaterial();
     double valorIndice(int n);
