@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <deque>
+#include <gtest/gtest.h>
 #include <functional>
 
 namespace testing_support {
@@ -46,7 +47,17 @@ private:
         Step s = std::move(steps_.front());
         steps_.pop_front();
         ++ran_;
+        QPointer<QWidget> janela = w;
         s(w);
+        // A step stopped by a failed assertion leaves its window open: close it, or the test
+        // would wait for it until the time-out instead of reporting the failure.
+        if (::testing::Test::HasFatalFailure() && janela && janela->isVisible()) {
+            steps_.clear();
+            if (auto* d = qobject_cast<QDialog*>(janela.data()))
+                d->QDialog::done(QDialog::Rejected);
+            else
+                janela->hide();
+        }
         if (steps_.empty())
             timer_.stop();
     }
