@@ -12,8 +12,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <deque>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
