@@ -27,7 +27,7 @@ struct GridColumn {
     QString displayFormat; // overrides the field's
     Qt::Alignment alignment = {};
     Qt::Alignment titleAlignment = {}; // the title's; empty: the header's default
-    QString name; // the column component's name, for screens that look it up
+    QString name;                      // the column component's name, for screens that look it up
 };
 
 class DatasetModel : public QAbstractTableModel {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using compras::data::isSelfContainedExpression;
 using compras::data::isEmptyStatement;
+using compras::data::isSelfContainedExpression;
 using compras::data::parseSql;
 
 struct ParseCase {

@@ -283,7 +283,8 @@ namespace {
 TEST_F(RoutinesTest, CompanyNamesAndActiveEntities) {
     EXPECT_EQ(NomeEmpresa(0), "<Todas>");
     EXPECT_EQ(NomeEmpresa(-5), "<Todas>");
-    execSql("update korva_fis.empresa set razao_social = 'Metalúrgica Vale' where codigo_empresa = 2");
+    execSql(
+        "update korva_fis.empresa set razao_social = 'Metalúrgica Vale' where codigo_empresa = 2");
     EXPECT_EQ(NomeEmpresa(2), QStringLiteral("METALÚRGICA VALE"));
     EXPECT_EQ(NomeEmpresa(99), "");
     EXPECT_EQ(EntidadeAtiva(1039), 0);
