@@ -124,6 +124,19 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
     EXPECT_EQ(w->VerificaHologBRCFornecedor(0), -1);
 }
 
+// The winner button counts the suppliers of the process shown, not the rows that positions
+// beyond them still hold from a process opened before with more suppliers.
+TEST_F(WorkspaceTest, WinnerButtonCountsOnlyTheSuppliersOfTheProcess) {
+    abre(2); // three quotations, none closed
+    fecha();
+    abre(4); // two quotations, both closed
+    ASSERT_EQ(w->FUltimoIndiceFornecedorCriado, 3);
+    EXPECT_TRUE(w->b_vencedor->isEnabled());
+    EXPECT_FALSE(w->b_AdicionaSolicitacao->isEnabled());
+    EXPECT_FALSE(w->b_ExcluiSolicitacao->isEnabled());
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
 // Totals 100, 0 and 120 for a material: supplier 1 is the ideal, 2 has nothing to say, 3 is 20 %
 // above it; two equal lowest totals are both the ideal.
 TEST_F(WorkspaceTest, HintsAgainstTheIdealValue) {
