@@ -1004,6 +1004,8 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
         imgBRCFOOD->hide();
         FItensRastreados = -1;
     } else if (vazio) {
+        // No item is tracked: the picture of the process opened before must not stay.
+        imgBRCFOOD->hide();
         FItensRastreados = -1;
     } else {
         const int rastreados =

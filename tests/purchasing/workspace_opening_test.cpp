@@ -124,6 +124,22 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
     EXPECT_EQ(w->VerificaHologBRCFornecedor(0), -1);
 }
 
+// A process without items shows no BRC picture, also after one with tracked items.
+TEST_F(WorkspaceTest, ProcessWithoutItemsShowsNoBrcPicture) {
+    execSql("insert into korva_mat.processo_compra (ano_processo, numero_processo, data_abertura, "
+            "descricao, situacao, codigo_usuario, codigo_empresa, sequencial_local_entrega, "
+            "redespacho) values (2026, 900, current_date, 'SEM ITENS', 'D', 'COMPRADOR', 1, 1, 0)");
+    execSql("insert into korva_mat.cotacao_compra (id_cotacao_compra, ano_processo, "
+            "numero_processo) values (nextval('korva_mat.sq_cotacao_compra'), 2026, 900)");
+    abre(5);
+    ASSERT_TRUE(w->imgBRCFOOD->isVisible());
+    fecha();
+    abre(900);
+    EXPECT_TRUE(w->Q_Material->isEmpty());
+    EXPECT_EQ(w->FItensRastreados, -1);
+    EXPECT_FALSE(w->imgBRCFOOD->isVisible());
+}
+
 // The winner button counts the suppliers of the process shown, not the rows that positions
 // beyond them still hold from a process opened before with more suppliers.
 TEST_F(WorkspaceTest, WinnerButtonCountsOnlyTheSuppliersOfTheProcess) {
