@@ -64,8 +64,9 @@ QStringList PainelFornecedor::sqlFornecedor() {
         QStringLiteral("       CCF.CONTATO_VENDEDOR, I.DESCRICAO DESCRICAO_MOEDA, I.CIFRA "
                        "CIFRA_MOEDA,"),
         QStringLiteral("       CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,"),
-        QStringLiteral("       COALESCE(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR, "
-                       "F.E_MAIL E_MAIL_FORNECEDOR,"),
+        // A blank name is no name: the register may keep empty texts where it means none.
+        QStringLiteral("       COALESCE(NULLIF(TRIM(F.NOME_FANTASIA), ''), F.RAZAO_SOCIAL) "
+                       "RAZAO_SOCIAL_FORNECEDOR, F.E_MAIL E_MAIL_FORNECEDOR,"),
         QStringLiteral("       CASE CCF.TIPO_DESCONTO WHEN 'P' THEN '%' ELSE '$' END "
                        "DESCRICAO_TIPO_DESCONTO,"),
         QStringLiteral("       CASE CCF.TIPO_ACRESCIMO WHEN 'P' THEN '%' ELSE '$' END "
@@ -73,8 +74,8 @@ QStringList PainelFornecedor::sqlFornecedor() {
         QStringLiteral("       (SELECT COUNT(*) FROM KORVA_FIN.CREDITO_PAGAR CR"),
         QStringLiteral("         WHERE CR.CODIGO_FORNECEDOR = CCF.CODIGO_FORNECEDOR"),
         QStringLiteral("           AND CR.DATA_IDENTIFICACAO IS NULL) TEM_CREDITO,"),
-        QStringLiteral("       COALESCE(F.NOME_VENDEDOR || ' - ', '') || COALESCE(F.FONE, '') "
-                       "VENDEDOR,"),
+        QStringLiteral("       COALESCE(NULLIF(TRIM(F.NOME_VENDEDOR), '') || ' - ', '') || "
+                       "COALESCE(F.FONE, '') VENDEDOR,"),
         QStringLiteral("       F.NOME_VENDEDOR, COALESCE(CCF.FORMATO_ENVIO, 'W') "
                        "TIPO_ENVIO_PROPOSTA, LE.DESCRICAO_LOCAL,"),
         QStringLiteral("       0 ORDEM_COMPRA, F.ID_ENTIDADE"),

@@ -668,7 +668,8 @@ void TF_CotacaoCompraDetalhe::legendasDosBotoes() {
 
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor() {
     int fornecedores = 0, encerrados = 0;
-    for (int i = 1; i <= int(paineis_.size()); ++i) {
+    // Positions beyond the process's suppliers keep the rows of the process opened before.
+    for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i) {
         Query* q = painelFornecedor(i)->Q_Fornecedor;
         if (!q->active() || q->isEmpty())
             continue;
@@ -698,7 +699,7 @@ void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
             Q_Material->edit();
             Q_Material->post();
         }
-        for (int i = 1; i <= int(paineis_.size()); ++i) {
+        for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i) {
             Query* q = painelFornecedor(i)->Q_Fornecedor;
             if ((!vencedor || soProrrogacao(*q)) && q->active() &&
                 (q->updatesPending() || RegistroAlterado(q)))
@@ -1003,6 +1004,8 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
         imgBRCFOOD->hide();
         FItensRastreados = -1;
     } else if (vazio) {
+        // No item is tracked: the picture of the process opened before must not stay.
+        imgBRCFOOD->hide();
         FItensRastreados = -1;
     } else {
         const int rastreados =

@@ -53,6 +53,17 @@ TEST_F(WorkspaceTest, ThreeSuppliersSideBySideInParityColours) {
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
 }
 
+// A blank trade name or seller of the supplier's register counts as none.
+TEST_F(WorkspaceTest, BlankTradeNameAndSellerOfASupplier) {
+    execSql("update korva_mat.fornecedor set nome_fantasia = ' ', nome_vendedor = '', "
+            "fone = '(11) 5555-0101' where codigo_fornecedor = 1014");
+    abre(2);
+    EXPECT_EQ(painel(1)->txtRazaoFornecedor->text(),
+              scalar("select razao_social from korva_mat.fornecedor where codigo_fornecedor = "
+                     "1014"));
+    EXPECT_EQ(painel(1)->txtVendedorFornecedor->text(), "(11) 5555-0101");
+}
+
 TEST_F(WorkspaceTest, WithoutSuppliersOnlyTheMaterialsWithIdealValueZero) {
     abre(1);
     EXPECT_EQ(w->FUltimoIndiceFornecedorCriado, 0);

@@ -124,6 +124,35 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
     EXPECT_EQ(w->VerificaHologBRCFornecedor(0), -1);
 }
 
+// A process without items shows no BRC picture, also after one with tracked items.
+TEST_F(WorkspaceTest, ProcessWithoutItemsShowsNoBrcPicture) {
+    execSql("insert into korva_mat.processo_compra (ano_processo, numero_processo, data_abertura, "
+            "descricao, situacao, codigo_usuario, codigo_empresa, sequencial_local_entrega, "
+            "redespacho) values (2026, 900, current_date, 'SEM ITENS', 'D', 'COMPRADOR', 1, 1, 0)");
+    execSql("insert into korva_mat.cotacao_compra (id_cotacao_compra, ano_processo, "
+            "numero_processo) values (nextval('korva_mat.sq_cotacao_compra'), 2026, 900)");
+    abre(5);
+    ASSERT_TRUE(w->imgBRCFOOD->isVisible());
+    fecha();
+    abre(900);
+    EXPECT_TRUE(w->Q_Material->isEmpty());
+    EXPECT_EQ(w->FItensRastreados, -1);
+    EXPECT_FALSE(w->imgBRCFOOD->isVisible());
+}
+
+// The winner button counts the suppliers of the process shown, not the rows that positions
+// beyond them still hold from a process opened before with more suppliers.
+TEST_F(WorkspaceTest, WinnerButtonCountsOnlyTheSuppliersOfTheProcess) {
+    abre(2); // three quotations, none closed
+    fecha();
+    abre(4); // two quotations, both closed
+    ASSERT_EQ(w->FUltimoIndiceFornecedorCriado, 3);
+    EXPECT_TRUE(w->b_vencedor->isEnabled());
+    EXPECT_FALSE(w->b_AdicionaSolicitacao->isEnabled());
+    EXPECT_FALSE(w->b_ExcluiSolicitacao->isEnabled());
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
 // Totals 100, 0 and 120 for a material: supplier 1 is the ideal, 2 has nothing to say, 3 is 20 %
 // above it; two equal lowest totals are both the ideal.
 TEST_F(WorkspaceTest, HintsAgainstTheIdealValue) {
