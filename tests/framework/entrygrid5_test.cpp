@@ -38,8 +38,10 @@ protected:
     struct Criterio {
         const char *conector, *campo, *operador, *valor1, *valor2;
     };
-    // Fills the criteria table as the user does and presses OK.
-    void filtra(const std::vector<Criterio>& criterios, bool limpa = true) {
+    // Fills the criteria table as the user does and presses OK (the dialog photographed under
+    // the name given, if any).
+    void filtra(const std::vector<Criterio>& criterios, bool limpa = true,
+                const char* foto = nullptr) {
         modal.then([=](QWidget* w) {
             auto* f = qobject_cast<TF_FiltroGlobal2*>(w);
             ASSERT_NE(f, nullptr);
@@ -57,7 +59,8 @@ protected:
                 if (k.valor2)
                     c->fieldByName("valor2")->setAsString(QString::fromUtf8(k.valor2));
             }
-            screenshot(f, "filter_criteria_dialog");
+            if (foto)
+                screenshot(f, foto);
             f->B_OK->click();
         });
         lista->B_Filtro->click();
@@ -98,7 +101,8 @@ TEST_F(EntryGrid5Test, ButtonsFollowTheCurrentRecord) {
 TEST_F(EntryGrid5Test, CriteriaRowsFilterAndAreRemembered) {
     abre();
     filtra({{nullptr, "nome", "INICIADO", "A", nullptr},
-            {"OU", "preco", "MAIOR IGUAL", "18,9", nullptr}});
+            {"OU", "preco", "MAIOR IGUAL", "18,9", nullptr}},
+           true, "filter_criteria_dialog");
     EXPECT_EQ(linhas(), (QStringList{"Arroz", "Açúcar", "Café d'Oeste"}));
     const QStringList sql = lista->MainTable->sql();
     EXPECT_TRUE(sql.contains("  \"nome\" LIKE 'A%'")) << sql.join('\n').toStdString();

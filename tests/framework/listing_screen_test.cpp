@@ -19,8 +19,9 @@ namespace {
 
 class ListingScreenTest : public FrameworkTest {
 protected:
-    // Prints the previewed listing into a PDF and returns its text.
-    QString imprimeDaVisualizacao(const std::function<void()>& clica) {
+    // Prints the previewed listing into a PDF and returns its text (the preview photographed
+    // under the name given, if any).
+    QString imprimeDaVisualizacao(const std::function<void()>& clica, const char* foto = nullptr) {
         QTemporaryDir dir;
         const QString pdf = dir.filePath("listagem.pdf");
         compras::report::setPrintDialogHandler([&](QPrinter& printer, QWidget*) {
@@ -37,7 +38,8 @@ protected:
                 return;
             poll.stop();
             viu = true;
-            screenshot(preview, "list_screen_listing_preview");
+            if (foto)
+                screenshot(preview, foto);
             preview->B_Imprime->click();
             preview->B_Sair->click();
         });
@@ -54,7 +56,8 @@ TEST_F(ListingScreenTest, FirstFamilyListsThePlainGridWithTheScreensTitle) {
     std::unique_ptr<TF_ExemploLista> lista(CriaForm<TF_ExemploLista>());
     lista->show();
     lista->B_Print->setEnabled(true); // the screen's choice
-    const QString texto = imprimeDaVisualizacao([&] { lista->B_Print->click(); });
+    const QString texto =
+        imprimeDaVisualizacao([&] { lista->B_Print->click(); }, "list_screen_listing_preview");
     EXPECT_TRUE(texto.contains("Listagem Produtos")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Café d'Oeste"));
     EXPECT_TRUE(texto.contains("Preço"));
