@@ -36,14 +36,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     row->addWidget(RadioButton2);
     row->addWidget(RadioButton3);
 
-    DBGrid1 = new data::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnlyGrid(true);
-    QFont bold = DBGrid1->horizontalHeader()->font();
-    bold.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(bold);
-    mainLayout()->addWidget(DBGrid1, 1);
+    DBGrid1 = criaGradeResultado();
 
     setPopupMenu(DBGrid1, PopupMenu1);
     Pesquisar2 =
@@ -55,8 +48,6 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
         B_PesquisaClick();
         DBGrid1->setFocus();
     });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this] { data::guarded([this] { B_OK->click(); }); });
     connect(DBGrid1, &data::DBGrid::titleClicked, this,
             data::guard([this](int c) { OrdenaPorTitulo(DBGrid1, c); }));
     TF_PesquisaGlobal::retranslateUi();

@@ -20,14 +20,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : PesquisaBase(parent, QStringLiteral("F_PesquisaGlobal2")) {
     B_Pesquisa = new TSpeedButton(Panel1, QStringLiteral("B_Pesquisa"));
     montaPainelPalavra(B_Pesquisa, operadores());
-    DBGrid1 = new data::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnlyGrid(true);
-    QFont bold = DBGrid1->horizontalHeader()->font();
-    bold.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(bold);
-    mainLayout()->addWidget(DBGrid1, 1);
+    DBGrid1 = criaGradeResultado();
 
     setPopupMenu(DBGrid1, PopupMenu1);
     setPopupMenu(this, PopupMenu1);
@@ -40,8 +33,6 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
         B_PesquisaClick();
         DBGrid1->setFocus();
     });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this] { data::guarded([this] { B_OK->click(); }); });
     connect(DBGrid1, &data::DBGrid::titleClicked, this,
             data::guard([this](int c) { ordenaPorColuna(campoDaColuna(DBGrid1, c)); }));
     TF_PesquisaGlobal2::retranslateUi();

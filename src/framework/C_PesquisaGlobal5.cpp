@@ -21,14 +21,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     B_Localiza = new TSpeedButton(Panel1, QStringLiteral("B_Localiza"));
     B_Localiza->setEnabled(false);
     montaPainelPalavra(B_Localiza, operadores());
-    DBGrid1 = new data::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnlyGrid(true);
-    QFont bold = DBGrid1->horizontalHeader()->font();
-    bold.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(bold);
-    mainLayout()->addWidget(DBGrid1, 1);
+    DBGrid1 = criaGradeResultado();
 
     setPopupMenu(DBGrid1, PopupMenu1);
     setPopupMenu(this, PopupMenu1);
@@ -44,8 +37,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
         if (isVisible())
             DBGrid1->setFocus();
     });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this] { data::guarded([this] { B_OK->click(); }); });
     connect(DBGrid1, &data::DBGrid::titleClicked, this,
             data::guard([this](int c) { ordenaPorColuna(campoDaColuna(DBGrid1, c)); }));
     Query->afterOpen = [this](data::Query&) { escondeRowid(); };

@@ -1,10 +1,12 @@
 #include "PesquisaBase.h"
 
 #include "SqlRewrite.h"
+#include "data/guard.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +67,20 @@ void PesquisaBase::retranslateUi() {
         RadioMinuscula->setText(tr("Mi&núsculas"));
         RadioIdentico->setText(tr("&Idêntico"));
     }
+}
+
+data::DBGrid* PesquisaBase::criaGradeResultado() {
+    auto* grade = new data::DBGrid(this);
+    grade->setObjectName(QStringLiteral("DBGrid1"));
+    grade->setDataSource(DataSource1);
+    grade->setReadOnlyGrid(true);
+    QFont negrito = grade->horizontalHeader()->font();
+    negrito.setBold(true);
+    grade->horizontalHeader()->setFont(negrito);
+    mainLayout()->addWidget(grade, 1);
+    connect(grade, &QAbstractItemView::doubleClicked, this,
+            [this] { data::guarded([this] { B_OK->click(); }); });
+    return grade;
 }
 
 void PesquisaBase::montaPainelPalavra(TSpeedButton* botao, const QStringList& operadores) {

@@ -52,6 +52,8 @@ protected:
 
     // Builds the word-search panel (column, operator, value, letter case) with its button.
     void montaPainelPalavra(TSpeedButton* botao, const QStringList& operadores);
+    // The read-only result grid "DBGrid1" below the panel (bold titles); a double click is OK.
+    data::DBGrid* criaGradeResultado();
     // The search of the word-search dialogs: the previous condition goes, the new one is put
     // after the WHERE marker (with its value bound), the query opens.
     void pesquisaPorPalavra();
