@@ -511,33 +511,29 @@ void TF_CotacaoCompra::Q_MaintableAfterPost() {
     data::Database* db = q.database();
     const QVariant ano = q.fieldByName(QStringLiteral("ANO_PROCESSO"))->value();
     const QVariant numero = q.fieldByName(QStringLiteral("NUMERO_PROCESSO"))->value();
+    QVariant idCotacao;
     try {
         if (!db->inTransaction())
             db->startTransaction();
         q.applyUpdates();
         if (db->inTransaction())
             db->commit();
+        // Creates the quotation record when the process has none and gives its key either way.
         TempQuery cria({QStringLiteral(
             "SELECT KORVA_MAT.CRIA_COTACAO_COMPRA(:ano_processo, :numero_processo)")});
         cria->paramByName(QStringLiteral("ano_processo")).setValue(ano);
         cria->paramByName(QStringLiteral("numero_processo")).setValue(numero);
         cria->open();
+        idCotacao = cria->field(0)->value();
     } catch (...) {
         if (db->inTransaction())
             db->rollback();
         throw;
     }
     q.commitUpdates();
-    TempQuery id(
-        {QStringLiteral("SELECT ID_COTACAO_COMPRA FROM KORVA_MAT.COTACAO_COMPRA"),
-         QStringLiteral(
-             " WHERE ANO_PROCESSO = :ano_processo AND NUMERO_PROCESSO = :numero_processo")});
-    id->paramByName(QStringLiteral("ano_processo")).setValue(ano);
-    id->paramByName(QStringLiteral("numero_processo")).setValue(numero);
-    id->open();
-    if (!id->isEmpty()) {
+    if (!data::isNull(idCotacao)) {
         q.edit();
-        q.fieldByName(QStringLiteral("ID_COTACAO_COMPRA"))->setValue(id->field(0)->value());
+        q.fieldByName(QStringLiteral("ID_COTACAO_COMPRA"))->setValue(idCotacao);
         q.post();
     }
 }
