@@ -3,6 +3,7 @@
 // supplier rows, and the buttons that follow the current row.
 
 #include "../framework/framework_support.h"
+#include "lista_support.h"
 #include "module/datamodule.h"
 #include "module/entry/Singletons.h"
 #include "module/routines.h"
@@ -19,20 +20,8 @@ using testing_support::ScriptedUi;
 
 namespace {
 
-class ListaTest : public DbTest {
+class ListaTest : public testing_support::ListaFixture {
 protected:
-    void SetUp() override {
-        user = QStringLiteral("comprador");
-        DbTest::SetUp();
-        ui = &ScriptedUi::install();
-        execSql("select korva.pkg_korva__set_empresa(1)");
-        lista = framework::CriaForm<TF_CotacaoCompra>();
-        lista->show(); // runs the show handler: the list opens
-    }
-    void TearDown() override {
-        delete lista;
-        DbTest::TearDown();
-    }
     QSet<int> codigos() {
         QSet<int> out;
         data::Query* q = lista->Q_Maintable;
@@ -45,8 +34,6 @@ protected:
             c->setChecked(c == box);
         lista->B_LocalizaClick();
     }
-    TF_CotacaoCompra* lista = nullptr;
-    ScriptedUi* ui = nullptr;
 };
 
 TEST_F(ListaTest, OpensOnTheLast30DaysPendingProcessesOfTheSessionsCompany) {

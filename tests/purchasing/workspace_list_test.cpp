@@ -3,6 +3,7 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/framework_support.h"
+#include "lista_support.h"
 #include "purchasing/PainelFornecedor.h"
 #include "purchasing/U_CotacaoCompra.h"
 #include "purchasing/U_CotacaoCompraDetalhe.h"
@@ -15,23 +16,9 @@ using namespace testing_support;
 
 namespace {
 
-class ListaWorkspaceTest : public DbTest {
+class ListaWorkspaceTest : public ListaFixture {
 protected:
-    void SetUp() override {
-        user = QStringLiteral("comprador");
-        DbTest::SetUp();
-        ui = &ScriptedUi::install();
-        execSql("select korva.pkg_korva__set_empresa(1)");
-        lista = framework::CriaForm<TF_CotacaoCompra>();
-        lista->show();
-    }
-    void TearDown() override {
-        delete lista;
-        DbTest::TearDown();
-    }
     TF_CotacaoCompraDetalhe* workspace() { return lista->F_CotacaoCompraDetalhe; }
-    TF_CotacaoCompra* lista = nullptr;
-    ScriptedUi* ui = nullptr;
     ModalSteps modal;
     ErrosRecebidos erros;
 };
