@@ -516,15 +516,17 @@ void TF_CotacaoCompra::Q_MaintableAfterPost() {
         if (!db->inTransaction())
             db->startTransaction();
         q.applyUpdates();
-        if (db->inTransaction())
-            db->commit();
         // Creates the quotation record when the process has none and gives its key either way.
+        // Committed together with the process: a process without its record would never be
+        // listed again.
         TempQuery cria({QStringLiteral(
             "SELECT KORVA_MAT.CRIA_COTACAO_COMPRA(:ano_processo, :numero_processo)")});
         cria->paramByName(QStringLiteral("ano_processo")).setValue(ano);
         cria->paramByName(QStringLiteral("numero_processo")).setValue(numero);
         cria->open();
         idCotacao = cria->field(0)->value();
+        if (db->inTransaction())
+            db->commit();
     } catch (...) {
         if (db->inTransaction())
             db->rollback();

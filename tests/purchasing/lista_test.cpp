@@ -160,6 +160,30 @@ TEST_F(ListaTest, ANewProcessGetsItsNumberAndQuotationRecordWhenFirstSaved) {
     EXPECT_EQ(q->fieldByName("QTDE_GRID")->asString(), "0/0");
 }
 
+// The process and its quotation record are written together: when the record cannot be created
+// the process is not left behind unlisted, and the next save writes both.
+TEST_F(ListaTest, ANewProcessIsNotSavedWithoutItsQuotationRecord) {
+    auto& banco = testing_support::TestDatabase::instance();
+    // The sequence of quotation keys at its end: the next key fails.
+    banco.exec("do $$ declare v bigint; begin"
+               "  select last_value into v from korva_mat.sq_cotacao_compra;"
+               "  perform setval('korva_mat.sq_cotacao_compra', v, true);"
+               "  execute format('alter sequence korva_mat.sq_cotacao_compra maxvalue %s', v);"
+               " end $$");
+    data::Query* q = lista->Q_Maintable;
+    q->append();
+    q->fieldByName("DESCRICAO")->setAsString("SEM COTACAO");
+    EXPECT_ANY_THROW(q->post());
+    const QString conta =
+        "select count(*) from korva_mat.processo_compra where descricao = 'SEM COTACAO'";
+    EXPECT_EQ(scalar(conta), "0");
+    banco.exec("alter sequence korva_mat.sq_cotacao_compra no maxvalue");
+    q->edit();
+    q->post();
+    EXPECT_EQ(scalar(conta), "1");
+    EXPECT_FALSE(q->fieldByName("ID_COTACAO_COMPRA")->isNull());
+}
+
 TEST_F(ListaTest, RefreshKeepsTheCurrentProcess) {
     for (QCheckBox* c : lista->findChildren<QCheckBox*>())
         c->setChecked(true);
