@@ -7,9 +7,9 @@
 //   PGUSER=postgres PGDATABASE=compras_bench QT_QPA_PLATFORM=offscreen
 //   build/bench/purchasing_lista_bench
 
+#include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
-#include "module/entry/ModuleEntry.h"
 #include "module/routines.h"
 #include "purchasing/U_CotacaoCompra.h"
 

@@ -17,9 +17,9 @@
 // The benchmark reopens the generated quotations (prices can be typed only into open ones).
 
 #include "data/sqltext.h"
+#include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
-#include "module/entry/ModuleEntry.h"
 #include "purchasing/ItemCotacaoSql.h"
 #include "purchasing/PainelFornecedor.h"
 #include "purchasing/U_CotacaoCompra.h"

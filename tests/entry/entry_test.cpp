@@ -2,9 +2,9 @@
 // and the module's lifetime.
 
 #include "data/tempquery.h"
+#include "entry/ModuleEntry.h"
 #include "framework/GridViews.h"
 #include "module/datamodule.h"
-#include "module/entry/ModuleEntry.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
 #include "support/scriptedui.h"

@@ -4,8 +4,6 @@
 
 #include "../framework/framework_support.h"
 #include "lista_support.h"
-#include "module/datamodule.h"
-#include "module/entry/Singletons.h"
 #include "module/routines.h"
 #include "purchasing/U_CotacaoCompra.h"
 #include "support/screenshot.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The loadable module exports exactly its three entry points and nothing else of ours.
+# The loadable module exports exactly its three entry points (src/entry/exports.cpp, kept to them
+# by the version script src/entry/exports.map) and nothing else of ours.
 set -euo pipefail
 BUILD=$1
 LIB=$BUILD/libcompras.so
