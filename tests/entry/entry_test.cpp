@@ -7,8 +7,7 @@
 #include "module/datamodule.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
-#include "support/scriptedui.h"
-#include "support/testdb.h"
+#include "support/screentest.h"
 
 #include <QDialog>
 #include <QFile>
@@ -17,23 +16,29 @@
 #include <gtest/gtest.h>
 
 using namespace compras;
-using testing_support::ScriptedUi;
+using testing_support::ScreenTest;
 using testing_support::TestDatabase;
 
 namespace {
 
-class EntryTest : public ::testing::Test {
+// The module starts as the host loads it: its start-up creates the search dialogs, the error form
+// and the data module, and DBSync binds the data module to the session.
+class EntryTest : public ScreenTest {
 protected:
+    EntryTest() {
+        attachDatabase = false;
+        searchDialogs = false;
+    }
     void SetUp() override {
-        conn = TestDatabase::instance().connect();
-        ASSERT_NE(conn, nullptr);
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         InicializaModulo();
-        ui = &ScriptedUi::install();
     }
     void TearDown() override {
         setRelogioLocal(nullptr);
         LibExit();
-        PQfinish(conn);
+        ScreenTest::TearDown();
     }
     void handOver(const QString& name, const QString& value, int order) {
         const QByteArray sql =
@@ -50,8 +55,6 @@ protected:
         PQclear(r);
         return n;
     }
-    PGconn* conn = nullptr;
-    ScriptedUi* ui = nullptr;
 };
 
 TEST_F(EntryTest, HandOverRowsAreReadInOrderAndConsumed) {

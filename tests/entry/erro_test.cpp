@@ -10,13 +10,11 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
-#include "framework/framework_support.h"
-#include "framework/print_support.h"
 #include "module/datamodule.h"
 #include "module/routines.h"
+#include "support/printout.h"
 #include "support/screenshot.h"
-#include "support/scriptedui.h"
-#include "support/testdb.h"
+#include "support/screentest.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -25,7 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace compras;
-using testing_support::ScriptedUi;
+using testing_support::ScreenTest;
 using testing_support::TestDatabase;
 
 namespace {
@@ -53,28 +51,30 @@ END $$;
 GRANT SELECT ON korva_fis.inconsistencia_contabilizacao TO korva_user;
 )";
 
-class ErroTest : public ::testing::Test {
+// The module's own start-up with its data module on the session, its singletons and the error
+// form as the handler of every error.
+class ErroTest : public ScreenTest {
 protected:
+    ErroTest() {
+        attachDatabase = false;
+        searchDialogs = false;
+    }
     void SetUp() override {
         TestDatabase::instance().exec(kInconsistencias);
-        conn = TestDatabase::instance().connect();
-        ASSERT_NE(conn, nullptr);
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         InicializaModulo();
         DataModule_Library->Database1->attach(conn);
-        ui = &ScriptedUi::install();
         CriaSingletons(ModuleOwner());
         InstalaTratadorErros();
     }
     void TearDown() override {
+        destroyForms();
         data::setExceptionHandler(nullptr);
         LiberaSingletons();
         LibExit();
-        PQfinish(conn);
-    }
-    QString scalar(const QString& sql) {
-        data::TempQuery q({sql});
-        q->open();
-        return q->field(0)->asString();
+        ScreenTest::TearDown();
     }
     // Closes the error form once it shows, keeping what it showed.
     void fechaQuandoAbrir() {
@@ -84,9 +84,6 @@ protected:
             F_Erro->SpeedButton1->click();
         });
     }
-    testing_support::ModalSteps modal;
-    PGconn* conn = nullptr;
-    ScriptedUi* ui = nullptr;
     QStringList mostrado;
 };
 
@@ -205,8 +202,7 @@ TEST_F(ErroTest, InconsistencyReportHoldsTheFullDescriptions) {
                          "(1, date '2026-03-02', 'NF-9', 'NFE', '999', :d)"});
     ins->paramByName("d").setAsString(longa);
     ins->execSql();
-    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> janela(
-        framework::CriaForm<TF_ProcessarContabilizacaoInconsistencia>());
+    auto* janela = createForm<TF_ProcessarContabilizacaoInconsistencia>();
     janela->Q_Inconsistencia->open();
     EXPECT_EQ(janela->Q_Inconsistencia->fieldByName("descricao")->asString().size(), 250);
     QTemporaryDir dir;

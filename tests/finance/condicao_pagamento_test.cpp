@@ -6,8 +6,8 @@
 #include "finance/U_CondicaoPagamentoCompra.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/framework_support.h"
 #include "support/screenshot.h"
+#include "support/screentest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +17,6 @@ using namespace testing_support;
 using compras::data::DataSetState;
 using compras::finance::TF_CondicaoPagamentoCompra;
 using compras::finance::TF_CondicaoPagamentoCompraDetalhe;
-using compras::framework::CriaForm;
 using compras::framework::TF_PesquisaGlobal5;
 
 namespace {
@@ -26,27 +25,10 @@ const QString kSoma = "Soma do percentual das parcelas não atingiu 100%";
 const QString kInativo = "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
                          "Cadastro de Entidades! ";
 
-class CondicaoPagamentoTest : public DbTest {
+class CondicaoPagamentoTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        if (user.isEmpty())
-            user = "comprador";
-        DbTest::SetUp();
-        ui = &ScriptedUi::install();
-        pesquisa.reset(CriaForm<TF_PesquisaGlobal5>());
-        compras::framework::F_PesquisaGlobal5 = pesquisa.get();
-    }
-    void TearDown() override {
-        lista.reset();
-        compras::framework::F_PesquisaGlobal5 = nullptr;
-        pesquisa.reset();
-        DbTest::TearDown();
-    }
-    void abre() {
-        lista.reset(CriaForm<TF_CondicaoPagamentoCompra>());
-        lista->show();
-        QApplication::processEvents();
-    }
+    CondicaoPagamentoTest() { user = "comprador"; }
+    void abre() { lista = showForm<TF_CondicaoPagamentoCompra>(); }
     TF_CondicaoPagamentoCompraDetalhe* detalhe() { return lista->F_CondicaoPagamentoCompraDetalhe; }
     compras::data::Query* parcelas() { return detalhe()->Q_Parcelas; }
     compras::framework::TcxGridDBTableView* grade() { return detalhe()->cxGrid1DBTableView1; }
@@ -91,16 +73,14 @@ protected:
         return out;
     }
 
-    ScriptedUi* ui = nullptr;
-    std::unique_ptr<TF_PesquisaGlobal5> pesquisa;
-    std::unique_ptr<TF_CondicaoPagamentoCompra> lista;
-    ModalSteps modal;
-    ErrosRecebidos erros;
+    // The module's search dialog the screens open.
+    TF_PesquisaGlobal5*& pesquisa = compras::framework::F_PesquisaGlobal5;
+    TF_CondicaoPagamentoCompra* lista = nullptr;
 };
 
 TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreens) {
     abre();
-    screenshot(lista.get(), "payment_conditions");
+    screenshot(lista, "payment_conditions");
     EXPECT_EQ(codigos(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     QString id;
     modal.then([&](QWidget* w) {
@@ -127,7 +107,7 @@ TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreen
             qobject_cast<QLineEdit*>(grade()->indexWidget(celula("CODIGO_FORMA_PAGAMENTO")));
         ASSERT_NE(editor, nullptr);
         modal.then([&](QWidget* busca) {
-            EXPECT_EQ(busca, pesquisa.get());
+            EXPECT_EQ(busca, pesquisa);
             EXPECT_EQ(pesquisa->ComboBox1->currentText(), "Descrição");
             EXPECT_EQ(pesquisa->ComboBox2->currentText(), "Contendo");
             pesquisa->Word_Search->setText("vista"); // upper-cased: one form, chosen at once
@@ -420,7 +400,7 @@ TEST_F(CondicaoPagamentoTest, SupplierSearchOffersActiveSuppliersWithAnEntity) {
     posiciona(9);
     modal.then([&](QWidget*) {
         modal.then([&](QWidget* w) {
-            EXPECT_EQ(w, pesquisa.get());
+            EXPECT_EQ(w, pesquisa);
             const QString codigos = [&] {
                 QStringList out;
                 for (int r = 0; r < pesquisa->Query->recordCount(); ++r)

@@ -4,7 +4,7 @@
 
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/SqlRewrite.h"
-#include "framework_support.h"
+#include "sample_products.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
 
@@ -18,15 +18,7 @@ namespace {
 
 class EntryGrid5Test : public FrameworkTest {
 protected:
-    void abre() {
-        lista.reset(CriaForm<TF_ExemploCondicoes>());
-        lista->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        lista.reset();
-        FrameworkTest::TearDown();
-    }
+    void abre() { lista = showForm<TF_ExemploCondicoes>(); }
     QStringList linhas(const char* campo = "nome") {
         QStringList out;
         compras::data::Query* q = lista->MainTable;
@@ -66,15 +58,13 @@ protected:
         lista->B_Filtro->click();
         EXPECT_TRUE(modal.done());
     }
-    std::unique_ptr<TF_ExemploCondicoes> lista;
-    ModalSteps modal;
-    ErrosRecebidos erros;
+    TF_ExemploCondicoes* lista = nullptr;
 };
 
 TEST_F(EntryGrid5Test, ButtonsFollowTheCurrentRecord) {
     execSql("delete from korva_mat.exemplo_produto");
     abre();
-    screenshot(lista.get(), "list_screen_5");
+    screenshot(lista, "list_screen_5");
     for (auto* b : {lista->B_Altera, lista->B_Exclui, lista->B_Print})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (auto* m : {lista->Altera1, lista->Exclui1, lista->Imprime1})

@@ -3,7 +3,7 @@
 
 #include "data/query.h"
 #include "framework/GridViews.h"
-#include "framework_support.h"
+#include "sample_products.h"
 #include "support/screenshot.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "data/tempquery.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/SqlRewrite.h"
-#include "framework_support.h"
+#include "sample_products.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
 
@@ -24,14 +24,8 @@ namespace {
 class ListTest : public FrameworkTest {
 protected:
     void abre() {
-        lista.reset(CriaForm<TF_ExemploLista>());
-        lista->show();
-        QApplication::processEvents();
+        lista = showForm<TF_ExemploLista>();
         lista->Q_Maintable->afterOpen = [this](compras::data::Query&) { ++aberturas; };
-    }
-    void TearDown() override {
-        lista.reset();
-        FrameworkTest::TearDown();
     }
     QStringList linhas(const char* campo = "nome") {
         QStringList out;
@@ -51,9 +45,7 @@ protected:
         lista->B_Filtro->click();
         EXPECT_TRUE(modal.done());
     }
-    std::unique_ptr<TF_ExemploLista> lista;
-    ModalSteps modal;
-    ErrosRecebidos erros;
+    TF_ExemploLista* lista = nullptr;
     int aberturas = 0;
 };
 
@@ -380,7 +372,7 @@ TEST_F(ListTest, ListScreenLooksRight) {
     EXPECT_EQ(lista->windowTitle(), "Produtos");
     EXPECT_FALSE(lista->B_Print->isEnabled());
     EXPECT_EQ(lista->Permisses1->text(), "Permissões");
-    screenshot(lista.get(), "list_screen");
+    screenshot(lista, "list_screen");
 }
 
 } // namespace

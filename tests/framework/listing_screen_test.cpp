@@ -3,10 +3,10 @@
 
 #include "framework/U_Preview.h"
 #include "framework/report/devices.h"
-#include "framework_support.h"
 #include "module/language.h"
-#include "print_support.h"
+#include "sample_products.h"
 #include "sample_screens.h"
+#include "support/printout.h"
 #include "support/screenshot.h"
 
 #include <QPrinter>
@@ -49,12 +49,10 @@ protected:
         EXPECT_TRUE(viu);
         return print_testing::pdfText(pdf);
     }
-    ErrosRecebidos erros;
 };
 
 TEST_F(ListingScreenTest, FirstFamilyListsThePlainGridWithTheScreensTitle) {
-    std::unique_ptr<TF_ExemploLista> lista(CriaForm<TF_ExemploLista>());
-    lista->show();
+    auto* lista = showForm<TF_ExemploLista>();
     lista->B_Print->setEnabled(true); // the screen's choice
     const QString texto =
         imprimeDaVisualizacao([&] { lista->B_Print->click(); }, "list_screen_listing_preview");
@@ -65,8 +63,7 @@ TEST_F(ListingScreenTest, FirstFamilyListsThePlainGridWithTheScreensTitle) {
 }
 
 TEST_F(ListingScreenTest, SecondFamilyListsWithItsTranslatedTitle) {
-    std::unique_ptr<TF_ExemploCondicoes> lista(CriaForm<TF_ExemploCondicoes>());
-    lista->show();
+    auto* lista = showForm<TF_ExemploCondicoes>();
     ASSERT_TRUE(lista->B_Print->isEnabled());
     const QString texto = imprimeDaVisualizacao([&] { lista->Imprime1->trigger(); });
     EXPECT_TRUE(texto.contains("Listagem Condições")) << texto.toStdString();
@@ -82,8 +79,7 @@ TEST_F(ListingScreenTest, TranslatedTitleKeepsItsSpace) {
     compras::TsiLangDispatcher idioma;
     idioma.setActiveLanguage(3);
     QCoreApplication::processEvents();
-    std::unique_ptr<TF_ExemploCondicoes> lista(CriaForm<TF_ExemploCondicoes>());
-    lista->show();
+    auto* lista = showForm<TF_ExemploCondicoes>();
     const QString texto = imprimeDaVisualizacao([&] { lista->Imprime1->trigger(); });
     EXPECT_TRUE(texto.contains("Report Condições")) << texto.toStdString();
     idioma.setActiveLanguage(1);

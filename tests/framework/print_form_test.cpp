@@ -9,7 +9,7 @@
 #include "framework/U_Loading.h"
 #include "module/routines.h"
 #include "support/screenshot.h"
-#include "support/testdb.h"
+#include "support/screentest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace compras;
-using testing_support::DbTest;
+using testing_support::ScreenTest;
 
 namespace {
 
@@ -53,10 +53,10 @@ protected:
     void B_ImprimeClick() override { ++prints; }
 };
 
-class PrintFormTest : public DbTest {};
+class PrintFormTest : public ScreenTest {};
 
 TEST_F(PrintFormTest, ASecondClickWhileTheReportRunsIsIgnored) {
-    TF_OpcoesTeste w;
+    auto& w = *createForm<TF_OpcoesTeste>();
     w.show();
     w.B_Visualiza->click();
     EXPECT_EQ(w.views, 1);
@@ -78,7 +78,7 @@ TEST_F(PrintFormTest, ASecondClickWhileTheReportRunsIsIgnored) {
 TEST_F(PrintFormTest, ThePrintRightEnablesViewAndPrintAtEveryShow) {
     execSql("INSERT INTO korva.direito_acao (usuario, form, acao, permitido) "
             "VALUES (upper(session_user), 'F_OpcoesTeste', 'print', 0)");
-    TF_OpcoesTeste w;
+    auto& w = *createForm<TF_OpcoesTeste>();
     w.show();
     EXPECT_FALSE(w.B_Visualiza->isEnabled());
     EXPECT_FALSE(w.B_Imprime->isEnabled());
@@ -93,7 +93,7 @@ TEST_F(PrintFormTest, ThePrintRightEnablesViewAndPrintAtEveryShow) {
 }
 
 TEST_F(PrintFormTest, TextsAndShortcuts) {
-    TF_OpcoesTeste w;
+    auto& w = *createForm<TF_OpcoesTeste>();
     EXPECT_EQ(w.windowTitle(), "Relatorio");
     EXPECT_EQ(w.B_Visualiza->text(), "&Visualiza");
     EXPECT_EQ(w.B_Visualiza->toolTip(), "Exibe o relatório no vídeo");
@@ -111,7 +111,7 @@ TEST_F(PrintFormTest, EnterMovesToTheNextControlAndAlongAGridsColumns) {
     q.setSql({"select * from opcao"});
     data::DataSource ds;
     ds.setDataSet(&q);
-    TF_OpcoesTeste w;
+    auto& w = *createForm<TF_OpcoesTeste>();
     auto* grid = new data::DBGrid(w.Body);
     w.Body->layout()->addWidget(grid);
     grid->setDataSource(&ds);

@@ -13,7 +13,7 @@
 #include "framework/report/spreadsheet.h"
 #include "framework/report/viewer.h"
 #include "module/routines.h"
-#include "print_support.h"
+#include "support/printout.h"
 #include "support/screenshot.h"
 
 #include <QApplication>

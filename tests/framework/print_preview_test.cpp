@@ -6,7 +6,7 @@
 #include "framework/report/document.h"
 #include "framework/report/report.h"
 #include "framework/report/viewer.h"
-#include "print_support.h"
+#include "support/printout.h"
 #include "support/screenshot.h"
 
 #include <QApplication>

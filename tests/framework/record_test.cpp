@@ -4,7 +4,7 @@
 #include "data/tempquery.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_Form.h"
-#include "framework_support.h"
+#include "sample_products.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
 
@@ -24,18 +24,10 @@ class RecordTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        lista.reset(CriaForm<TF_ExemploLista>());
-        lista->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        lista.reset();
-        FrameworkTest::TearDown();
+        lista = showForm<TF_ExemploLista>();
     }
     TF_ExemploDetalhe* detalhe() { return lista->F_ExemploDetalhe; }
-    std::unique_ptr<TF_ExemploLista> lista;
-    ModalSteps modal;
-    ErrosRecebidos erros;
+    TF_ExemploLista* lista = nullptr;
 };
 
 TEST_F(RecordTest, NewRecordIsSavedInATransactionAndTheFormCloses) {
@@ -273,7 +265,7 @@ TEST_F(RecordTest, MenuShortcutsWorkFromTheFocusedControl) {
     tecla(lista->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ui->messages.size(), 2u);
     // Enter in the list's grid moves on to the next control.
-    auto* outro = new QLineEdit(lista.get());
+    auto* outro = new QLineEdit(lista);
     lista->mainLayout()->addWidget(outro);
     outro->show();
     tecla(lista->DBGrid1, Qt::Key_Return);

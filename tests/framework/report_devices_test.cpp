@@ -4,7 +4,7 @@
 #include "framework/report/devices.h"
 #include "framework/report/report.h"
 #include "module/routines.h"
-#include "print_support.h"
+#include "support/printout.h"
 #include "support/scriptedui.h"
 
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "framework/U_Relatorio_Default5.h"
 #include "framework/report/document.h"
 #include "framework/report/measure.h"
-#include "print_support.h"
+#include "support/printout.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
-#include "framework_support.h"
+#include "sample_products.h"
 #include "support/screenshot.h"
 
 #include <QCheckBox>
@@ -29,12 +29,10 @@ protected:
             out << q->rowDisplayText(r, c);
         return out;
     }
-    ModalSteps modal;
-    ErrosRecebidos erros;
 };
 
 TEST_F(SearchTest, GlobalSearchBindsTheWordByMode) {
-    std::unique_ptr<TF_PesquisaGlobal> d(CriaForm<TF_PesquisaGlobal>());
+    auto* d = createForm<TF_PesquisaGlobal>();
     d->Query->setSql({"select nome, codigo from korva_mat.exemplo_produto",
                       "where upper(nome) like :WordSearch order by codigo"});
     d->ResultField = 2;
@@ -53,7 +51,7 @@ TEST_F(SearchTest, GlobalSearchBindsTheWordByMode) {
         d->Word_Search->setText(QStringLiteral("l"));
         d->B_Pesquisa->click();
         EXPECT_EQ(coluna(d->Query, "nome"), QStringList{"Sal"});
-        screenshot(d.get(), "search_dialog");
+        screenshot(d, "search_dialog");
         d->B_OK->click();
     });
     EXPECT_EQ(d->Open().toInt(), 5);
@@ -65,7 +63,7 @@ TEST_F(SearchTest, GlobalSearchBindsTheWordByMode) {
 }
 
 TEST_F(SearchTest, TitleClickOnAPlainStatementTogglesAndKeepsTheCondition) {
-    std::unique_ptr<TF_PesquisaGlobal> d(CriaForm<TF_PesquisaGlobal>());
+    auto* d = createForm<TF_PesquisaGlobal>();
     d->Query->setSql({"select codigo, nome from korva_mat.exemplo_produto where ativo = 1"});
     modal.then([&](QWidget*) {
         OrdenaPorTitulo(d->DBGrid1, 1);
@@ -93,7 +91,7 @@ TEST_F(SearchTest, TitleClickOnAPlainStatementTogglesAndKeepsTheCondition) {
 }
 
 TEST_F(SearchTest, WordSearchByColumnOperatorAndCase) {
-    std::unique_ptr<TF_PesquisaGlobal2> d(CriaForm<TF_PesquisaGlobal2>());
+    auto* d = createForm<TF_PesquisaGlobal2>();
     struct Caso {
         const char* coluna;
         const char* operador;
@@ -121,7 +119,7 @@ TEST_F(SearchTest, WordSearchByColumnOperatorAndCase) {
         for (const Caso& c : casos) {
             d->ComboBox1->setCurrentText(c.coluna);
             d->ComboBox2->setCurrentText(c.operador);
-            (d.get()->*c.caixa)->setChecked(true);
+            (d->*c.caixa)->setChecked(true);
             d->Word_Search->setText(QString::fromUtf8(c.valor));
             d->B_Pesquisa->click();
             EXPECT_EQ(coluna(d->Query, "nome"), c.nomes) << c.valor;
@@ -133,7 +131,7 @@ TEST_F(SearchTest, WordSearchByColumnOperatorAndCase) {
         EXPECT_EQ(coluna(d->Query, "nome"),
                   (QStringList{"Arroz", "Açúcar", "Café d'Oeste", "Feijão"}));
         d->Query->locate("nome", "Feijão");
-        screenshot(d.get(), "search_dialog_2");
+        screenshot(d, "search_dialog_2");
         d->B_OK->click();
     });
     const QVariant r = d->Open("select codigo, nome, preco, cadastro from "
@@ -151,7 +149,7 @@ TEST_F(SearchTest, WordSearchByColumnOperatorAndCase) {
 }
 
 TEST_F(SearchTest, SingleHitIsChosenAtOnce) {
-    std::unique_ptr<TF_PesquisaGlobal5> d(CriaForm<TF_PesquisaGlobal5>());
+    auto* d = createForm<TF_PesquisaGlobal5>();
     const QString sql = "select ctid::text as rowid, codigo, nome from korva_mat.exemplo_produto";
     modal.then([&](QWidget*) {
         EXPECT_EQ(d->ComboBox1->findText("rowid"), -1);
@@ -178,13 +176,9 @@ protected:
     void SetUp() override {
         SearchTest::SetUp();
         execSql("update korva_mat.exemplo_produto set ativo = 0 where codigo = 5");
-        d.reset(CriaForm<TF_PesquisaGlobal5Report>());
+        d = createForm<TF_PesquisaGlobal5Report>();
     }
-    void TearDown() override {
-        d.reset();
-        SearchTest::TearDown();
-    }
-    std::unique_ptr<TF_PesquisaGlobal5Report> d;
+    TF_PesquisaGlobal5Report* d = nullptr;
 };
 
 TEST_F(ReportSearchTest, MultipleSelectionReturnsTheTickedCodes) {
@@ -207,7 +201,7 @@ TEST_F(ReportSearchTest, MultipleSelectionReturnsTheTickedCodes) {
         d->Query->edit();
         d->Query->fieldByName("sel")->setAsInteger(0);
         d->Query->post();
-        screenshot(d.get(), "search_dialog_report");
+        screenshot(d, "search_dialog_report");
         d->B_OK->click();
     });
     std::unique_ptr<QStringList> r = d->Open();

@@ -5,7 +5,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
 #include "module/language.h"
-#include "support/scriptedui.h"
+#include "support/screentest.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -15,11 +15,13 @@ using namespace compras::framework;
 
 namespace {
 
-TEST(Translations, BasesFollowTheActiveLanguage) {
+class Translations : public testing_support::ScreenTest {};
+
+TEST_F(Translations, BasesFollowTheActiveLanguage) {
     TsiLangDispatcher idioma;
-    std::unique_ptr<TF_EntryGrid5> lista(CriaForm<TF_EntryGrid5>());
-    std::unique_ptr<TF_DetailGrid2> dois(CriaForm<TF_DetailGrid2>());
-    std::unique_ptr<TF_DetailGrid5> cinco(CriaForm<TF_DetailGrid5>());
+    auto* lista = createForm<TF_EntryGrid5>();
+    auto* dois = createForm<TF_DetailGrid2>();
+    auto* cinco = createForm<TF_DetailGrid5>();
     struct Caso {
         int idioma;
         const char *novo, *localiza, *sair, *listagem, *adiciona, *pergunta;
@@ -28,7 +30,6 @@ TEST(Translations, BasesFollowTheActiveLanguage) {
         {3, "&New", "&Find", "E&xit", "Report", "&Adds", "Do you delete record?"},
         {1, "&Novo", "&Localiza", "&Sair", "Listagem ", "&Adiciona", "Deseja excluir registro?"},
     };
-    auto& ui = testing_support::ScriptedUi::install();
     for (const Caso& c : casos) {
         idioma.setActiveLanguage(c.idioma);
         QCoreApplication::processEvents(); // the windows hear of it through their event queue
@@ -46,11 +47,11 @@ TEST(Translations, BasesFollowTheActiveLanguage) {
         // The first family's buttons keep their Portuguese captions; its menu is translated.
         EXPECT_EQ(dois->B_Novo->text(), "&Novo");
         EXPECT_EQ(dois->Novo1->text(), novo);
-        ui.answer(compras::ui::No).answer(compras::ui::No);
+        ui->answer(compras::ui::No).answer(compras::ui::No);
         cinco->ExcluiRegistro(nullptr);
         dois->ExcluiRegistro(nullptr);
-        EXPECT_EQ(ui.messages[ui.messages.size() - 2].text, QString::fromUtf8(c.pergunta));
-        EXPECT_EQ(ui.messages.back().text, "Deseja excluir registro?");
+        EXPECT_EQ(ui->messages[ui->messages.size() - 2].text, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(ui->messages.back().text, "Deseja excluir registro?");
     }
 }
 

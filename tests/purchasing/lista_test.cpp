@@ -2,7 +2,6 @@
 // the quotations column, a new process with its quotation record, deleting with history and
 // supplier rows, and the buttons that follow the current row.
 
-#include "../framework/framework_support.h"
 #include "lista_support.h"
 #include "module/routines.h"
 #include "purchasing/U_CotacaoCompra.h"

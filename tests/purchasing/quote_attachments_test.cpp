@@ -39,78 +39,82 @@ protected:
 };
 
 TEST_F(AnexoTest, AttachOpenAndRemove) {
-    abre(2);
-    PainelFornecedor* p = painel(3);
-    EXPECT_EQ(p->txtAnexo->text(), "Nenhum");
-    QByteArray bytes("proposta\0com bytes \xff\xfe", 22);
-    ui->answerFile(arquivo("Proposta DTI.pdf", bytes));
-    p->btnAdicDocumento->click();
-    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
-    EXPECT_EQ(ui->fileDialogs.size(), 1);
-    EXPECT_EQ(p->txtAnexo->text(), "Proposta DTI.pdf");
-    EXPECT_EQ(fornecedor(3)->state(), compras::data::DataSetState::Edit);
-    EXPECT_EQ(colunaFornecedor(2, 3, "nome_anexo"), "Proposta DTI.pdf");
-    EXPECT_EQ(colunaFornecedor(2, 3, "encode(anexo, 'hex')"), QString::fromLatin1(bytes.toHex()));
+    abre(2, [&] {
+        PainelFornecedor* p = painel(3);
+        EXPECT_EQ(p->txtAnexo->text(), "Nenhum");
+        QByteArray bytes("proposta\0com bytes \xff\xfe", 22);
+        ui->answerFile(arquivo("Proposta DTI.pdf", bytes));
+        p->btnAdicDocumento->click();
+        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+        EXPECT_EQ(ui->fileDialogs.size(), 1);
+        EXPECT_EQ(p->txtAnexo->text(), "Proposta DTI.pdf");
+        EXPECT_EQ(fornecedor(3)->state(), compras::data::DataSetState::Edit);
+        EXPECT_EQ(colunaFornecedor(2, 3, "nome_anexo"), "Proposta DTI.pdf");
+        EXPECT_EQ(colunaFornecedor(2, 3, "encode(anexo, 'hex')"),
+                  QString::fromLatin1(bytes.toHex()));
 
-    // Opening writes the stored bytes into the private folder and hands the file to the system.
-    QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
-    ASSERT_EQ(ui->opened.size(), 1);
-    const QFileInfo aberto(ui->opened[0]);
-    EXPECT_EQ(aberto.absolutePath(), pastaPrivada());
-    EXPECT_EQ(aberto.fileName(), "Proposta DTI.pdf");
-    QFile f(aberto.filePath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), bytes);
-    struct stat st {};
-    ASSERT_EQ(stat(QFile::encodeName(pastaPrivada()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(st.st_uid, getuid());
+        // Opening writes the stored bytes into the private folder and hands the file to the system.
+        QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
+        ASSERT_EQ(ui->opened.size(), 1);
+        const QFileInfo aberto(ui->opened[0]);
+        EXPECT_EQ(aberto.absolutePath(), pastaPrivada());
+        EXPECT_EQ(aberto.fileName(), "Proposta DTI.pdf");
+        QFile f(aberto.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(pastaPrivada()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(st.st_uid, getuid());
 
-    p->btnExcDocumento->click();
-    EXPECT_EQ(ui->messages.size(), 0u); // no question
-    EXPECT_EQ(p->txtAnexo->text(), "Nenhum");
-    EXPECT_EQ(colunaFornecedor(2, 3, "coalesce(nome_anexo, 'null')"), "null");
-    EXPECT_EQ(colunaFornecedor(2, 3, "anexo is null"), "t");
-    // Saving the supplier afterwards does not store "Nenhum" as a file name.
-    compras::data::guarded([&] { w->AtualizaDadosFornecedor(3); });
-    EXPECT_EQ(colunaFornecedor(2, 3, "coalesce(nome_anexo, 'null')"), "null");
-    // Nothing stored: opening writes and opens nothing.
-    QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
-    EXPECT_EQ(ui->opened.size(), 1);
-    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+        p->btnExcDocumento->click();
+        EXPECT_EQ(ui->messages.size(), 0u); // no question
+        EXPECT_EQ(p->txtAnexo->text(), "Nenhum");
+        EXPECT_EQ(colunaFornecedor(2, 3, "coalesce(nome_anexo, 'null')"), "null");
+        EXPECT_EQ(colunaFornecedor(2, 3, "anexo is null"), "t");
+        // Saving the supplier afterwards does not store "Nenhum" as a file name.
+        compras::data::guarded([&] { w->AtualizaDadosFornecedor(3); });
+        EXPECT_EQ(colunaFornecedor(2, 3, "coalesce(nome_anexo, 'null')"), "null");
+        // Nothing stored: opening writes and opens nothing.
+        QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
+        EXPECT_EQ(ui->opened.size(), 1);
+        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+    });
 }
 
 // A stored name with folders in it is written under its last part only, inside the folder.
 TEST_F(AnexoTest, StoredNameCannotLeaveThePrivateFolder) {
     execSql("update korva_mat.cotacao_compra_fornecedor set anexo = 'abc'::bytea, nome_anexo = "
             "'../../..\\\\x\\\\..\\\\evil.sh' where codigo_fornecedor = 1026");
-    abre(3);
-    PainelFornecedor* p = painel(2);
-    w->AbreAnexo(p->txtAnexo);
-    ASSERT_EQ(ui->opened.size(), 1);
-    EXPECT_EQ(ui->opened[0], pastaPrivada() + "/evil.sh");
-    EXPECT_FALSE(QFileInfo::exists(temp.path() + "/evil.sh"));
-    // A folder of that name that is not a real folder of ours is not written into.
-    QDir(pastaPrivada()).removeRecursively();
-    ASSERT_EQ(symlink(QFile::encodeName(temp.path()).constData(),
-                      QFile::encodeName(pastaPrivada()).constData()),
-              0);
-    compras::data::guarded([&] { w->AbreAnexo(p->txtAnexo); });
-    EXPECT_EQ(ui->opened.size(), 1);
-    ASSERT_EQ(erros.textos.size(), 1);
-    EXPECT_TRUE(erros.textos[0].contains("não pertence")) << erros.textos[0].toStdString();
+    abre(3, [&] {
+        PainelFornecedor* p = painel(2);
+        w->AbreAnexo(p->txtAnexo);
+        ASSERT_EQ(ui->opened.size(), 1);
+        EXPECT_EQ(ui->opened[0], pastaPrivada() + "/evil.sh");
+        EXPECT_FALSE(QFileInfo::exists(temp.path() + "/evil.sh"));
+        // A folder of that name that is not a real folder of ours is not written into.
+        QDir(pastaPrivada()).removeRecursively();
+        ASSERT_EQ(symlink(QFile::encodeName(temp.path()).constData(),
+                          QFile::encodeName(pastaPrivada()).constData()),
+                  0);
+        compras::data::guarded([&] { w->AbreAnexo(p->txtAnexo); });
+        EXPECT_EQ(ui->opened.size(), 1);
+        ASSERT_EQ(erros.textos.size(), 1);
+        EXPECT_TRUE(erros.textos[0].contains("não pertence")) << erros.textos[0].toStdString();
+    });
 }
 
 TEST_F(AnexoTest, MissingFileIsRefused) {
-    abre(2);
-    ui->answerFile(temp.path() + "/nao-existe.pdf").answer(compras::ui::Ok);
-    painel(3)->btnAdicDocumento->click();
-    ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
-    EXPECT_EQ(ui->lastMessage()->text, "O arquivo não foi encontrado!");
-    EXPECT_EQ(painel(3)->txtAnexo->text(), "Nenhum");
-    EXPECT_EQ(fornecedor(3)->state(), compras::data::DataSetState::Browse);
-    EXPECT_TRUE(erros.textos.isEmpty());
+    abre(2, [&] {
+        ui->answerFile(temp.path() + "/nao-existe.pdf").answer(compras::ui::Ok);
+        painel(3)->btnAdicDocumento->click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
+        EXPECT_EQ(ui->lastMessage()->text, "O arquivo não foi encontrado!");
+        EXPECT_EQ(painel(3)->txtAnexo->text(), "Nenhum");
+        EXPECT_EQ(fornecedor(3)->state(), compras::data::DataSetState::Browse);
+        EXPECT_TRUE(erros.textos.isEmpty());
+    });
 }
 
 } // namespace

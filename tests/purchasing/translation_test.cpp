@@ -4,7 +4,7 @@
 // Portuguese.
 
 #include "finance/U_CondicaoPagamentoCompra.h"
-#include "framework/C_PesquisaGlobal5.h"
+#include "lista_support.h"
 #include "module/language.h"
 #include "purchasing/CotacaoCalculos.h"
 #include "purchasing/U_CotacaoCompra.h"
@@ -36,23 +36,7 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-class ListaIdiomaTest : public DbTest {
-protected:
-    void SetUp() override {
-        user = QStringLiteral("comprador");
-        DbTest::SetUp();
-        ScriptedUi::install();
-        execSql("select korva.pkg_korva__set_empresa(1)");
-        lista.reset(framework::CriaForm<purchasing::TF_CotacaoCompra>());
-        lista->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        lista.reset();
-        DbTest::TearDown();
-    }
-    std::unique_ptr<purchasing::TF_CotacaoCompra> lista;
-};
+class ListaIdiomaTest : public ListaFixture {};
 
 TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
     TsiLangDispatcher idioma;
@@ -77,52 +61,42 @@ TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
 
 TEST_F(WorkspaceTest, WorkspaceAndSupplierPanelsFollowTheLanguage) {
     TsiLangDispatcher idioma;
-    abre(2);
-    ASSERT_NE(painel(1), nullptr);
-    const struct {
-        const char *titulo, *frete, *encerrar, *anexo, *acima;
-    } esperado[] = {
-        {"Detalles Compra de Suministros", "Flete por Cuenta", "Cerrar Cotización", "Adjunto",
-         "20,00% mayor que el ideal"},
-        {"Supply Purchase Details", "Freight Paid By", "Close Quotation", "Attachment",
-         "20,00% above the ideal"},
-        {"Detalhes Compra de Suprimentos", "Frete por Conta", "Encerrar Cotação", "Anexo",
-         "20,00% maior que o ideal"},
-    };
-    for (size_t i = 0; i < std::size(kIdiomas); ++i) {
-        ativa(idioma, kIdiomas[i].numero);
-        const auto& e = esperado[i];
-        SCOPED_TRACE(kIdiomas[i].nome);
-        EXPECT_EQ(w->windowTitle(), u(e.titulo));
-        EXPECT_EQ(w->lblCabecalhos[5]->text(), u(e.frete));
-        EXPECT_EQ(painel(1)->btnEncerrarCotacao->text(), u(e.encerrar));
-        EXPECT_EQ(painel(1)->lblAnexo->text(), u(e.anexo));
-        // Looked up under the workspace's plain class name, not its namespaced one.
-        EXPECT_EQ(purchasing::DicaMenorValor(20.0), u(e.acima));
-    }
-    fecha();
+    abre(2, [&] {
+        ASSERT_NE(painel(1), nullptr);
+        const struct {
+            const char *titulo, *frete, *encerrar, *anexo, *acima;
+        } esperado[] = {
+            {"Detalles Compra de Suministros", "Flete por Cuenta", "Cerrar Cotización", "Adjunto",
+             "20,00% mayor que el ideal"},
+            {"Supply Purchase Details", "Freight Paid By", "Close Quotation", "Attachment",
+             "20,00% above the ideal"},
+            {"Detalhes Compra de Suprimentos", "Frete por Conta", "Encerrar Cotação", "Anexo",
+             "20,00% maior que o ideal"},
+        };
+        for (size_t i = 0; i < std::size(kIdiomas); ++i) {
+            ativa(idioma, kIdiomas[i].numero);
+            const auto& e = esperado[i];
+            SCOPED_TRACE(kIdiomas[i].nome);
+            EXPECT_EQ(w->windowTitle(), u(e.titulo));
+            EXPECT_EQ(w->lblCabecalhos[5]->text(), u(e.frete));
+            EXPECT_EQ(painel(1)->btnEncerrarCotacao->text(), u(e.encerrar));
+            EXPECT_EQ(painel(1)->lblAnexo->text(), u(e.anexo));
+            // Looked up under the workspace's plain class name, not its namespaced one.
+            EXPECT_EQ(purchasing::DicaMenorValor(20.0), u(e.acima));
+        }
+        fecha();
+    });
 }
 
-class CondicaoIdiomaTest : public DbTest {
+class CondicaoIdiomaTest : public ScreenTest {
 protected:
+    CondicaoIdiomaTest() { user = QStringLiteral("comprador"); }
     void SetUp() override {
-        user = QStringLiteral("comprador");
-        DbTest::SetUp();
-        ScriptedUi::install();
-        pesquisa.reset(framework::CriaForm<framework::TF_PesquisaGlobal5>());
-        framework::F_PesquisaGlobal5 = pesquisa.get();
-        lista.reset(framework::CriaForm<finance::TF_CondicaoPagamentoCompra>());
-        lista->show();
-        QApplication::processEvents();
+        ScreenTest::SetUp();
+        if (!HasFatalFailure())
+            lista = showForm<finance::TF_CondicaoPagamentoCompra>();
     }
-    void TearDown() override {
-        lista.reset();
-        framework::F_PesquisaGlobal5 = nullptr;
-        pesquisa.reset();
-        DbTest::TearDown();
-    }
-    std::unique_ptr<framework::TF_PesquisaGlobal5> pesquisa;
-    std::unique_ptr<finance::TF_CondicaoPagamentoCompra> lista;
+    finance::TF_CondicaoPagamentoCompra* lista = nullptr;
 };
 
 TEST_F(CondicaoIdiomaTest, PaymentConditionRegisterFollowsTheLanguage) {

@@ -1,8 +1,6 @@
 // The workspace opened from the purchase-process list, as the buyer opens it: an existing process
 // edited and closed (what was typed is saved and the list refreshed), and a new process.
 
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/framework_support.h"
 #include "lista_support.h"
 #include "purchasing/PainelFornecedor.h"
 #include "purchasing/U_CotacaoCompra.h"
@@ -19,8 +17,6 @@ namespace {
 class ListaWorkspaceTest : public ListaFixture {
 protected:
     TF_CotacaoCompraDetalhe* workspace() { return lista->F_CotacaoCompraDetalhe; }
-    ModalSteps modal;
-    ErrosRecebidos erros;
 };
 
 TEST_F(ListaWorkspaceTest, EditAProcessAndCloseSavesWhatWasTyped) {

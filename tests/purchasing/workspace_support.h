@@ -1,19 +1,20 @@
 #pragma once
-// The quotation workspace under test: a process list row built as the purchase-process list
-// builds it (every column of the process plus the list's own, cached updates writing the process
-// back), the workspace opened on it as the list opens it, and the dialogs scripted.
+// The quotation workspace under test, opened as the buyer opens it: the purchase-process list
+// shows the process, its row becomes current and "Altera" opens the list's own workspace on it.
+// The workspace is modal, so the test's steps run while it is open.
 
-#include "data/datasource.h"
 #include "data/query.h"
-#include "data/updatesql.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/framework_support.h"
 #include "purchasing/PainelFornecedor.h"
+#include "purchasing/U_CotacaoCompra.h"
 #include "purchasing/U_CotacaoCompraDetalhe.h"
+#include "support/screentest.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QScrollArea>
-#include <memory>
+#include <functional>
 
 namespace testing_support {
 
@@ -21,77 +22,38 @@ using compras::data::Query;
 using compras::purchasing::PainelFornecedor;
 using compras::purchasing::TF_CotacaoCompraDetalhe;
 
-class WorkspaceTest : public DbTest {
+class WorkspaceTest : public ScreenTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        ui = &ScriptedUi::install();
-        using namespace compras::framework;
-        if (!F_PesquisaGlobal2)
-            F_PesquisaGlobal2 = CriaForm<TF_PesquisaGlobal2>();
-        montaLista();
-        w.reset(CriaForm<TF_CotacaoCompraDetalhe>());
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        lista = showForm<compras::purchasing::TF_CotacaoCompra>();
+        Q_Maintable = lista->Q_Maintable;
+        w = lista->F_CotacaoCompraDetalhe;
         w->resize(1280, 900);
     }
-    void TearDown() override {
-        if (w && w->isVisible()) {
-            ui->allowUnscripted();
-            w->close();
-        }
-        w.reset();
-        lista.reset();
-        DbTest::TearDown();
-    }
 
-    // The row of the process list for process 2026/numero.
-    void montaLista() {
-        lista = std::make_unique<QObject>();
-        Q_Maintable = new Query(lista.get(), QStringLiteral("Q_Maintable"));
-        Q_Maintable->setSql(
-            {"SELECT P.*, P.ANO_PROCESSO || '-' || P.NUMERO_PROCESSO DOCUMENTO,",
-             "       P.ANO_PROCESSO || '/' || P.NUMERO_PROCESSO PROCESSO_COMPRA,",
-             "       TO_CHAR(P.DATA_ABERTURA, 'MM') MES_ABERTURA, TO_CHAR(P.DATA_ABERTURA, 'YYYY') "
-             "ANO_ABERTURA,",
-             "       C.ID_COTACAO_COMPRA, L.DESCRICAO_LOCAL, P.CODIGO_USUARIO NOME_USUARIO,",
-             "       SUBSTR(KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_ORDEM_COMPRA(P.ANO_PROCESSO, "
-             "P.NUMERO_PROCESSO), 1, 100) ORDEM_COMPRA,",
-             "       1 CODIGO_SITUACAO_COMPRA, 'Pendente' SITUACAO_COMPRA, 0 EXISTE_HISTORICO,",
-             "       0 QTDE_ENCERRADA, 0 QTDE_TOTAL, '0/0' QTDE_GRID, 'vermelho' "
-             "SITUACAO_COR_GRID,",
-             "       0 TEM_CONTRATO, 0 QTDE_ITENS_COTACAO, 0 CONTRATO, 0 APROVAR_OC_ALCADA,",
-             "       KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, "
-             "P.NUMERO_PROCESSO) ORDEM_COMPRA_DESCRICAO,",
-             "       REPLACE(KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, "
-             "P.NUMERO_PROCESSO), '; ', CHR(13)) ORDEM_COMPRA_ENTER",
-             "  FROM KORVA_MAT.PROCESSO_COMPRA P",
-             "  JOIN KORVA_MAT.COTACAO_COMPRA C ON C.ANO_PROCESSO = P.ANO_PROCESSO AND "
-             "C.NUMERO_PROCESSO = P.NUMERO_PROCESSO",
-             "  LEFT JOIN KORVA_MAT.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = "
-             "P.SEQUENCIAL_LOCAL_ENTREGA",
-             " WHERE P.ANO_PROCESSO = 2026 AND P.NUMERO_PROCESSO = :numero"});
-        Q_Maintable->setCachedUpdates(true);
-        Upd_Maintable = new compras::data::UpdateSql(lista.get(), QStringLiteral("Upd_Maintable"));
-        Upd_Maintable->modifySql = {
-            "UPDATE KORVA_MAT.PROCESSO_COMPRA SET DESCRICAO = :DESCRICAO, SEQUENCIAL_LOCAL_ENTREGA "
-            "= :SEQUENCIAL_LOCAL_ENTREGA, POS_FOR1 = :POS_FOR1, POS_FOR2 = :POS_FOR2, POS_FOR3 = "
-            ":POS_FOR3, POS_FOR4 = :POS_FOR4, POS_FOR5 = :POS_FOR5, REDESPACHO = :REDESPACHO",
-            " WHERE ANO_PROCESSO = :OLD_ANO_PROCESSO AND NUMERO_PROCESSO = :OLD_NUMERO_PROCESSO"};
-        Q_Maintable->setUpdateObject(Upd_Maintable);
-    }
-
-    // Opens process 2026/numero in the workspace as the list's "Altera" does, without the modal
-    // loop (the test drives the window itself).
-    void abre(int numero) {
-        Q_Maintable->close();
-        Q_Maintable->paramByName("numero").setAsInteger(numero);
-        Q_Maintable->open();
-        ASSERT_EQ(Q_Maintable->recordCount(), 1) << "process " << numero;
-        w->DS_Maintable->setDataSet(Q_Maintable);
-        w->MainTable = Q_Maintable;
-        Q_Maintable->edit();
-        w->show();
-        QApplication::processEvents();
-        ASSERT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+    // Opens process 2026/numero from the list and runs `naJanela` while the workspace is open.
+    // Unless `naJanela` closed it, the workspace is closed afterwards, its questions let through.
+    // After a fatal failure nothing opens any more: the test has ended.
+    void abre(int numero, const std::function<void()>& naJanela) {
+        if (HasFatalFailure())
+            return;
+        mostraNaLista(numero);
+        if (HasFatalFailure())
+            return;
+        bool aberta = false;
+        modal.then([&](QWidget* janela) {
+            aberta = true;
+            ASSERT_EQ(janela, w);
+            ASSERT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+            naJanela();
+            if (w->isVisible() && !HasFatalFailure())
+                fechaAoFim();
+        });
+        lista->B_Altera->click();
+        ASSERT_TRUE(aberta) << "process " << numero << " did not open";
     }
     // Closes the workspace as the user does (the close handler saves what is pending).
     void fecha() {
@@ -139,13 +101,45 @@ protected:
                 .arg(coluna));
     }
 
-    ScriptedUi* ui = nullptr;
-    ErrosRecebidos erros;
-    std::unique_ptr<QObject> lista;
+    compras::purchasing::TF_CotacaoCompra* lista = nullptr;
+    // The list's process rows; the current one is the workspace's process.
     Query* Q_Maintable = nullptr;
-    compras::data::UpdateSql* Upd_Maintable = nullptr;
-    std::unique_ptr<TF_CotacaoCompraDetalhe> w;
-    ModalSteps modal;
+    TF_CotacaoCompraDetalhe* w = nullptr;
+
+private:
+    // The list as the buyer sets it to find the process: its company, a period from its opening
+    // day, every status; then its row made current.
+    void mostraNaLista(int numero) {
+        const QStringList processo =
+            scalar(QStringLiteral("select codigo_empresa || ' ' || to_char(data_abertura, "
+                                  "'YYYY-MM-DD') from korva_mat.processo_compra where "
+                                  "ano_processo = 2026 and numero_processo = %1")
+                       .arg(numero))
+                .split(' ');
+        ASSERT_EQ(processo.size(), 2) << "process " << numero;
+        QComboBox* empresa = lista->DBLookupComboBox1;
+        int indice = empresa->count() - 1;
+        while (indice >= 0 && empresa->itemData(indice).toInt() != processo[0].toInt())
+            --indice;
+        ASSERT_GE(indice, 0) << "company " << processo[0].toStdString();
+        empresa->setCurrentIndex(indice);
+        emit empresa->activated(indice);
+        lista->cxDateEdit1->setDate(QDate::fromString(processo[1], Qt::ISODate));
+        for (QCheckBox* situacao : lista->findChildren<QCheckBox*>())
+            situacao->setChecked(true);
+        lista->B_Localiza->click();
+        ASSERT_TRUE(Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", QVariantList{2026, numero}))
+            << "process " << numero << " is not listed";
+    }
+    // What the end of a test did before the workspace was modal: a close that lets its questions
+    // through; a close refused by the window ends the modal run anyway.
+    void fechaAoFim() {
+        ui->allowUnscripted();
+        w->close();
+        ui->allowUnscripted(false);
+        if (w->isVisible())
+            w->QDialog::done(QDialog::Rejected);
+    }
 };
 
 } // namespace testing_support

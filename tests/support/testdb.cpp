@@ -125,6 +125,8 @@ void TestDatabase::exec(const QString& sql) const {
 void DbTest::SetUp() {
     conn = TestDatabase::instance().connect(user);
     ASSERT_NE(conn, nullptr);
+    if (!attachDatabase)
+        return;
     db = std::make_unique<compras::data::Database>(QStringLiteral("Data_Base"));
     db->attach(conn);
 }

@@ -48,6 +48,9 @@ protected:
     PGconn* conn = nullptr;
     // The user the session connects as (set before SetUp runs; empty: superuser).
     QString user;
+    // Whether SetUp attaches a "Data_Base" of the test's own to the session (set before SetUp
+    // runs); the entry layer's tests attach the module's data module to `conn` instead.
+    bool attachDatabase = true;
 };
 
 } // namespace testing_support

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the printing tests: a small table of items to list, and readers of what the devices
+// Helpers of the tests that print: a small table of items to list, and readers of what the devices
 // write (PDF text through pdftotext, a workbook's parts through unzip).
 
 #include "support/testdb.h"
