@@ -50,7 +50,7 @@ public:
     Aguarde(TF_CotacaoCompraDetalhe* form, const QString& mensagem) : form_(form) {
         delete form_->FLoading;
         form_->FLoading = new TF_Loading();
-        form_->FLoading->ExecutaLoading(form_, mensagem, 200, QColor(Qt::black));
+        form_->FLoading->ExecutaLoading(form_, mensagem, 170, QColor(Qt::black));
     }
     ~Aguarde() {
         delete form_->FLoading;
