@@ -288,18 +288,27 @@ $$;
 -- Quotation lines
 -- ---------------------------------------------------------------------------------------------
 -- Total of a quotation line, as the quotation screen computes it: with tax type 'P' the ICMS and
--- IPI percentages apply to the goods value; with 'V' both are amounts.
+-- IPI percentages apply to the goods value; with 'V' (or none) both are amounts. Not rounded to
+-- cents. The screen works in binary floating point and stores its total as the shortest decimal
+-- that reads back as the same number; this does the same, in the same order, so that a line
+-- totalled here and one typed on the screen hold the same value for the same figures (three at
+-- 0.075 is 0.22499999999999998 in both, not 0.225 in one of them), and equal quotes tie.
+-- A float8 is written in that shortest form only while extra_float_digits is above 0: fixed here
+-- whatever the session says.
 CREATE FUNCTION korva_mat.total_item_cotacao(p_quantidade numeric, p_valor_unitario numeric, p_tipo_imposto char,
     p_percentual_icms numeric, p_valor_imposto numeric, p_valor_icms_st numeric, p_valor_desconto numeric,
     p_valor_acrescimo numeric)
 RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_tipo_imposto = 'P'
-              THEN coalesce(p_valor_unitario, 0) * coalesce(p_quantidade, 0)
-                   * ((coalesce(p_percentual_icms, 0) + coalesce(p_valor_imposto, 0)) / 100)
-              ELSE coalesce(p_valor_imposto, 0) + coalesce(p_percentual_icms, 0) END
-         + coalesce(p_valor_unitario, 0) * coalesce(p_quantidade, 0)
-         + coalesce(p_valor_icms_st, 0) - coalesce(p_valor_desconto, 0) + coalesce(p_valor_acrescimo, 0)
+LANGUAGE sql IMMUTABLE
+SET extra_float_digits = 1
+AS $$
+  SELECT (CASE WHEN p_tipo_imposto = 'P'
+               THEN (coalesce(p_valor_unitario, 0)::float8 * coalesce(p_quantidade, 0)::float8)
+                    * ((coalesce(p_percentual_icms, 0)::float8 + coalesce(p_valor_imposto, 0)::float8) / 100)
+               ELSE coalesce(p_valor_imposto, 0)::float8 + coalesce(p_percentual_icms, 0)::float8 END
+          + coalesce(p_valor_unitario, 0)::float8 * coalesce(p_quantidade, 0)::float8
+          + coalesce(p_valor_icms_st, 0)::float8 - coalesce(p_valor_desconto, 0)::float8
+          + coalesce(p_valor_acrescimo, 0)::float8)::text::numeric
 $$;
 
 -- The unit a material is quoted in: the unit of its lines already in the quotation, else the

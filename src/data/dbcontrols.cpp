@@ -10,13 +10,11 @@ namespace compras::data {
 
 namespace {
 const QDate kEmptyDate(1899, 12, 30);
+} // namespace
 
-// Exit handlers are for the focus moving to another control of the same window; the window
-// itself losing the focus (another window, a menu) is no exit.
 bool leavesControl(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
-} // namespace
 
 // --- EditorLink -------------------------------------------------------------------------------
 

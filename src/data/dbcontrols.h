@@ -18,6 +18,10 @@ namespace compras::data {
 // Exit handler of an editor, as the screens' validations hang on it (OnExit).
 using ExitHandler = std::function<void(QWidget* sender)>;
 
+// Whether losing the focus is an exit: exit handlers are for the focus moving to another control
+// of the same window; the window itself losing the focus (another window, a menu) is no exit.
+bool leavesControl(const QFocusEvent* e);
+
 // What every bound editor does with its field: follows the record, starts editing on the user's
 // first change (or gives the change back when the record cannot be edited), writes what it holds
 // when asked, and runs its exit handler when the focus moves to another control.

@@ -206,10 +206,6 @@ void PainelFornecedor::criaDados() {
     DS_PrazoPagamento->setDataSet(Q_PrazoPagamento);
     componentes_ << Upd_Fornecedor << Q_Fornecedor << DS_Fornecedor << Q_PrazoPagamento
                  << DS_PrazoPagamento;
-
-    Q_Fornecedor->afterOpen = [this](data::Query& q) { form_->Q_FornecedorAfterOpen(q); };
-    Q_Fornecedor->beforePost = [this](data::Query& q) { form_->Q_FornecedorBeforePost(q); };
-    Q_Fornecedor->afterPost = [this](data::Query& q) { form_->Q_FornecedorAfterPost(q); };
     for (const char* campo : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
         Q_Fornecedor->addField(QString::fromLatin1(campo))
             ->setDisplayFormat(QStringLiteral(",0.00"));
@@ -224,8 +220,6 @@ void PainelFornecedor::criaMovimentacao() {
     btnAvanca->setGeometry(kLarguraPainel - 44, 0, 40, kAlturaMovimentacao);
     for (TSpeedButton* b : {btnVolta, btnAvanca})
         b->setAutoRaise(true);
-    framework::onClick(btnVolta, form_, [this] { form_->btnVoltaClick(btnVolta); });
-    framework::onClick(btnAvanca, form_, [this] { form_->btnAvancaClick(btnAvanca); });
 }
 
 void PainelFornecedor::criaFaixa() {
@@ -286,14 +280,6 @@ void PainelFornecedor::criaGrade() {
     cxGridFor->setSelectionBehavior(QAbstractItemView::SelectItems);
     cxGridFor->ContentStyle = impar() ? form_->AzulClaro : form_->AmereloClaro;
     cxGridFor->setDataSource(form_->DS_Material);
-    cxGridFor->OnGetContentStyle = [this](framework::TcxGridDBTableView* v, int row,
-                                          TcxGridColumn*) {
-        return form_->cxGridForStylesGetContentStyle(v, row);
-    };
-    cxGridFor->OnEditKeyDown = [this](framework::TcxGridDBTableView* v, TcxGridColumn*,
-                                      QKeyEvent* e) { return form_->cxGridForEditKeyDown(v, e); };
-    cxGridFor->OnEditKeyPress = [this](framework::TcxGridDBTableView* v, TcxGridColumn*,
-                                       QKeyEvent*) { form_->cxGridForEditKeyPress(v); };
 }
 
 TcxGridColumn* PainelFornecedor::coluna(const QString& campo) const {
@@ -413,25 +399,6 @@ void PainelFornecedor::criaCabecalho() {
           static_cast<QLabel*>(txtValorTotal), static_cast<QLabel*>(txtCifraMoeda), lblAnexo,
           static_cast<QLabel*>(txtAnexo)})
         pinta(l, corPainel(n_));
-
-    auto f = form_;
-    framework::onClick(btnLocalEntrega, f, [f, this] { f->btnLocalEntregaClick(btnLocalEntrega); });
-    framework::onClick(btnMoeda, f, [f, this] { f->btnMoedaClick(btnMoeda); });
-    framework::onClick(btnCadastroPrazoPagamento, f,
-                       [f, this] { f->btnCadastroPrazoPagamentoClick(btnCadastroPrazoPagamento); });
-    framework::onClick(btnAdicDocumento, f,
-                       [f, this] { f->btnAdicDocumentoClick(btnAdicDocumento); });
-    framework::onClick(btnExcDocumento, f, [f, this] { f->btnExcDocumentoClick(btnExcDocumento); });
-    edtLocalEntrega->onExit = [f](QWidget* w) { f->edtLocalEntregaExit(w); };
-    edtMoeda->onExit = [f](QWidget* w) { f->edtMoedaExit(w); };
-    cmbPrazoPagamento->onExit = [f](QWidget* w) { f->cmbPrazoPagamentoExit(w); };
-    edtValorFrete->onExit = [f](QWidget* w) { f->edtValorFreteExit(w); };
-    edtDesconto->onExit = [f](QWidget* w) { f->edtDescontoExit(w); };
-    edtTipoDesconto->onExit = [f](QWidget* w) { f->edtTipoDescontoExit(w); };
-    edtAcrescimo->onExit = [f](QWidget* w) { f->edtAcrescimoExit(w); };
-    edtTipoAcrescimo->onExit = [f](QWidget* w) { f->edtTipoAcrescimoExit(w); };
-    connect(rdgFretePorConta, &DBRadioGroup::clicked, f,
-            data::guard([f, this] { f->rdgFretePorContaClick(rdgFretePorConta); }));
 }
 
 void PainelFornecedor::criaBotoes() {
@@ -461,10 +428,6 @@ void PainelFornecedor::criaBotoes() {
     for (TSpeedButton* b : {btnEnviarProposta, btnEncerrarCotacao, btnAlteraVencedor, btnVencedor})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnEncerrarCotacao->setIcon(QIcon(form_->Image1));
-    auto f = form_;
-    for (QComboBox* c : {ComboProposta, cmbFormatoAnexo})
-        connect(c, &QComboBox::activated, f,
-                data::guard([f, c](int) { f->ComboPropostaClick(c); }));
 }
 
 void PainelFornecedor::pinta(QWidget* w, const QColor& c) {
@@ -564,11 +527,6 @@ QList<QObject*> PainelFornecedor::componentes() const {
     for (TcxGridColumn* c : cxGridFor->columnList())
         todos << c;
     return todos;
-}
-
-void PainelFornecedor::resizeEvent(QResizeEvent* e) {
-    QFrame::resizeEvent(e);
-    data::guarded([&] { form_->pnlFornecedorResize(this); });
 }
 
 } // namespace compras::purchasing

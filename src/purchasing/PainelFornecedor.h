@@ -3,8 +3,8 @@
 // (Q_Fornecedor_<n> with Upd_Fornecedor_<n> and DS_Fornecedor_<n>), the payment conditions it
 // may use (Q_PrazoPagamento_<n>), its strip with name and status, its price grid over the shared
 // item list, its header data and its buttons. Every object is named after its template plus
-// "_<n>" and is found again by that name; the handlers stay the workspace's and find their
-// supplier from the name of the control that called them.
+// "_<n>" and is found again by that name. The column only builds its controls: the workspace
+// binds their events to its handlers, handing each handler this column.
 
 #include "data/dbcontrols.h"
 #include "data/query.h"
@@ -144,9 +144,6 @@ public:
 
     // Every object of the set, by name (for the workspace's look-up).
     QList<QObject*> componentes() const;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     template <class T> T* cria(QWidget* parent, const QString& nome);

@@ -1,7 +1,9 @@
 #include "U_CotacaoCompra.h"
 
+#include "EventHook.h"
 #include "U_CotacaoCompraDetalhe.h"
 #include "U_CotacaoCompraHistorico.h"
+#include "data/dbcontrols.h"
 #include "data/tempquery.h"
 #include "module/routines.h"
 
@@ -115,6 +117,8 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent)
 }
 
 TF_CotacaoCompra::~TF_CotacaoCompra() {
+    // The controls' destruction moves the focus out of the company list.
+    delete saidaEmpresa_;
     if (F_CotacaoCompra == this)
         F_CotacaoCompra = nullptr;
     delete F_CotacaoCompraDetalhe;
@@ -225,6 +229,12 @@ void TF_CotacaoCompra::montaFiltros() {
     onClick(b_HistoricoProrrogacao, this, [this] { b_HistoricoProrrogacaoClick(); });
     connect(DBLookupComboBox1, &QComboBox::activated, this,
             data::guard([this](int) { DBLookupComboBox1CloseUp(); }));
+    // Leaving the list lists the company it shows, as choosing one from it does.
+    saidaEmpresa_ = onEvent(DBLookupComboBox1, QEvent::FocusOut, [this](QEvent* e) {
+        if (data::leavesControl(static_cast<QFocusEvent*>(e)))
+            DBLookupComboBox1CloseUp();
+        return false;
+    });
 
     strip->addWidget(lblEmpresa);
     strip->addWidget(DBLookupComboBox1, 1);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPointer>
 
 class QLabel;
 
@@ -91,6 +92,8 @@ private:
     void carregaEmpresas();
     void selecionaEmpresa(const QVariant& codigo);
     QList<QCheckBox*> situacoes() const;
+
+    QPointer<QObject> saidaEmpresa_; // runs DBLookupComboBox1CloseUp on leaving the list
 };
 
 // The list while it is open (other screens of the process read the current process and company

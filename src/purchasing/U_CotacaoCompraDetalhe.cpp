@@ -1,15 +1,12 @@
+// The workspace window itself: its controls, datasets, styles and pictures, and the binding of
+// every event of the window and of each supplier's column to its handler.
+
 #include "U_CotacaoCompraDetalhe.h"
 
-#include "CotacaoCalculos.h"
 #include "DBRadioGroup.h"
-#include "ItemCotacaoSql.h"
+#include "EventHook.h"
 #include "PainelFornecedor.h"
-#include "U_CotacaoCompra.h"
-#include "data/format.h"
-#include "data/tempquery.h"
 #include "framework/U_Loading.h"
-#include "module/routines.h"
-#include "module/uiservice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,13 +21,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace compras::purchasing {
 
 using data::Query;
-using data::TempQuery;
 using framework::TcxGridColumn;
 using framework::TcxGridDBTableView;
 using framework::TcxStyle;
@@ -38,30 +33,6 @@ using framework::TSpeedButton;
 using namespace layout;
 
 namespace {
-
-bool editando(const Query* q) {
-    return q &&
-           (q->state() == data::DataSetState::Edit || q->state() == data::DataSetState::Insert);
-}
-
-// The wait window of a long step, released on every path.
-class Aguarde {
-public:
-    Aguarde(TF_CotacaoCompraDetalhe* form, const QString& mensagem) : form_(form) {
-        delete form_->FLoading;
-        form_->FLoading = new TF_Loading();
-        form_->FLoading->ExecutaLoading(form_, mensagem, 200, QColor(Qt::black));
-    }
-    ~Aguarde() {
-        delete form_->FLoading;
-        form_->FLoading = nullptr;
-    }
-    Aguarde(const Aguarde&) = delete;
-    Aguarde& operator=(const Aguarde&) = delete;
-
-private:
-    TF_CotacaoCompraDetalhe* form_;
-};
 
 // A status picture: a disc in the supplier's colour with a sign on it.
 QPixmap figura(const QColor& fundo, const QString& sinal) {
@@ -83,7 +54,7 @@ QPixmap figura(const QColor& fundo, const QString& sinal) {
 
 } // namespace
 
-// --- construction -----------------------------------------------------------------------------
+// --- construction ------------------------------------------------------------------------------
 
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     : TF_DetailGrid2(parent, QStringLiteral("F_CotacaoCompraDetalhe")) {
@@ -109,7 +80,6 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     ScrollBoxConteudo = new QWidget;
     ScrollBoxConteudo->setObjectName(QStringLiteral("ScrollBoxConteudo"));
     ScrollBox1->setWidget(ScrollBoxConteudo);
-    ScrollBox1->viewport()->installEventFilter(this);
     corpo->addWidget(ScrollBox1, 1);
     TimerHint = new QTimer(this);
     TimerHint->setObjectName(QStringLiteral("TimerHint"));
@@ -120,8 +90,11 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {
-    // Destroying the controls moves the focus: nothing of this window may hear of it any more.
+    // Destroying the controls moves the focus and resizes them: nothing of this window may hear
+    // of it any more.
     disconnect(focoConexao_);
+    for (const QPointer<QObject>& g : ganchos_)
+        delete g.data();
     delete FLoading;
     // The grids go before the item list they show.
     for (PainelFornecedor* p : paineis_)
@@ -458,26 +431,6 @@ void TF_CotacaoCompraDetalhe::montaColunaValorIdeal() {
     coluna->addSpacing(kAlturaRodape);
 }
 
-void TF_CotacaoCompraDetalhe::ligaEventos() {
-    using framework::onClick;
-    onClick(B_Localiza, this, [this] { B_LocalizaClick(); });
-    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
-    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
-    onClick(b_Local, this, [this] { b_LocalClick(); });
-    DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
-    connect(DBCkB_Redespacho, &QCheckBox::clicked, this,
-            data::guard([this](bool) { DBCkB_RedespachoClick(); }));
-    connect(TimerHint, &QTimer::timeout, this,
-            [this] { data::guarded([this] { TimerHintTimer(); }); });
-    focoConexao_ =
-        connect(qApp, &QApplication::focusChanged, this,
-                data::guard([this](QWidget* antes, QWidget* agora) { focoMudou(antes, agora); }));
-    // The material list's scroll bar moves every grid; so does the wheel over any of them.
-    for (TcxGridDBTableView* v : {cxGridDBTableView5, cxGridTotal})
-        connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                [this](int valor) { sincronizaRolagem(valor); });
-}
-
 void TF_CotacaoCompraDetalhe::retranslateUi() {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhes Compra de Suprimentos"));
@@ -515,848 +468,145 @@ void TF_CotacaoCompraDetalhe::retranslateUi() {
         p->retranslateUi();
 }
 
-// --- the record form's operations ------------------------------------------------------------
+// --- events and their handlers ------------------------------------------------------------------
 
-void TF_CotacaoCompraDetalhe::NovoRegistro(Query* query) {
-    DS_Maintable->setDataSet(query);
-    TF_DetailGrid2::NovoRegistro(query);
-}
-
-void TF_CotacaoCompraDetalhe::AlteraRegistro(Query* query) {
-    DS_Maintable->setDataSet(query);
-    TF_DetailGrid2::AlteraRegistro(query);
-}
-
-QVariant TF_CotacaoCompraDetalhe::processo(const QString& campo) const {
-    if (!MainTable)
-        throw data::DatasetError(QStringLiteral("Processo de compra não informado"));
-    return MainTable->fieldByName(campo)->value();
-}
-
-// --- creation, opening and closing ------------------------------------------------------------
-
-void TF_CotacaoCompraDetalhe::FormCreate() {
-    TF_DetailGrid2::FormCreate();
-    FUltimoIndiceFornecedorCriado = 0;
-    TimerHint->setInterval(5000);
-}
-
-void TF_CotacaoCompraDetalhe::FormShow() {
-    somenteLeitura_ = SaveObjectsNow;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    FirstTabField = DBEdit1;
-    TF_DetailGrid2::FormShow();
-    Aguarde aguarde(this, tr("Carregando dados. Por favor aguarde..."));
-    FInserindoFornecedor = false;
-    FItensRastreados = -1;
-    v_permiteAlterar = int(data::variantToInt(BuscaValor(
-        QStringLiteral("KORVA_RH.FUNCIONARIO"), QStringLiteral("PERMITE_PRORROGAR_ENTR_VENC"),
-        QStringLiteral("USERNAME"), UsuarioAtual())));
-    Q_VerificaConversao->close();
-    Q_VerificaConversao->paramByName(QStringLiteral("id_cotacao_compra"))
-        .setValue(processo(QStringLiteral("ID_COTACAO_COMPRA")));
-    Q_VerificaConversao->open();
-    abreParametros();
-    const int n = TotalFornecedores(true);
-    const QString formatos = FormatosEnvioProposta();
-    for (int i = 1; i <= n; ++i) {
-        CriaPainelFornecedor(i);
-        PainelFornecedor* p = painelFornecedor(i);
-        p->ComboProposta->clear();
-        p->ComboProposta->addItems(formatos.split(QLatin1Char('\n')));
-    }
-    MontarAbrirQueryMaterial();
-    OpenQueryFornecedor();
-    for (int i = 1; i <= n; ++i)
-        rdgFretePorContaClick(painelFornecedor(i)->rdgFretePorConta);
-    aplicaRegrasDaAbertura();
-    Q_Dados_Empresa->close();
-    Q_Dados_Empresa->paramByName(QStringLiteral("codigo_empresa"))
-        .setValue(processo(QStringLiteral("CODIGO_EMPRESA")));
-    Q_Dados_Empresa->open();
-    DBCkB_RedespachoClick();
-    AtualizaGridsFornecedores();
-    SpeedButton3Click();
-    if (somenteLeitura_) {
-        Q_Material->setReadOnly(true);
-        for (int i = 1; i <= n; ++i)
-            painelFornecedor(i)->somenteLeitura();
-    } else {
-        Q_Material->setReadOnly(false);
-        for (PainelFornecedor* p : paineis_)
-            p->PanelFornecedorCotacao->setEnabled(true);
-    }
-}
-
-void TF_CotacaoCompraDetalhe::abreParametros() {
-    Q_Parametros->close();
-    Q_Parametros->paramByName(QStringLiteral("codigo_empresa"))
-        .setValue(processo(QStringLiteral("CODIGO_EMPRESA")));
-    Q_Parametros->paramByName(QStringLiteral("dias_emissao"))
-        .setAsString(tr("dias a contar da Data Emissão da O.C."));
-    Q_Parametros->paramByName(QStringLiteral("dias_aprovacao"))
-        .setAsString(tr("dias a contar da Data Aprovação da O.C."));
-    Q_Parametros->paramByName(QStringLiteral("dias_envio"))
-        .setAsString(tr("dias a contar da Data Envio da O.C."));
-    Q_Parametros->paramByName(QStringLiteral("dias")).setAsString(tr("dias"));
-    Q_Parametros->open();
-}
-
-bool TF_CotacaoCompraDetalhe::existeVencedor() {
-    Q_ExisteVencedor->close();
-    Q_ExisteVencedor->paramByName(QStringLiteral("id_cotacao_compra"))
-        .setValue(processo(QStringLiteral("ID_COTACAO_COMPRA")));
-    Q_ExisteVencedor->open();
-    return !Q_ExisteVencedor->isEmpty();
-}
-
-bool TF_CotacaoCompraDetalhe::existeOrdemCompra() {
-    Q_ExisteOrdemCompra->close();
-    Q_ExisteOrdemCompra->paramByName(QStringLiteral("ano_processo"))
-        .setValue(processo(QStringLiteral("ANO_PROCESSO")));
-    Q_ExisteOrdemCompra->paramByName(QStringLiteral("numero_processo"))
-        .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
-    Q_ExisteOrdemCompra->open();
-    return !Q_ExisteOrdemCompra->isEmpty();
-}
-
-void TF_CotacaoCompraDetalhe::aplicaRegrasDaAbertura() {
-    const int n = int(paineis_.size());
-    comOrdens_ = existeOrdemCompra();
-    if (comOrdens_) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(b_EnviarConvite), static_cast<QWidget*>(btnAdicionaFornecedor),
-              static_cast<QWidget*>(b_AdicionaSolicitacao),
-              static_cast<QWidget*>(b_ExcluiSolicitacao), static_cast<QWidget*>(DBCkB_Redespacho),
-              static_cast<QWidget*>(b_vencedor)})
-            w->setEnabled(false);
-        legendasDosBotoes();
-        for (int i = 0; i < n; ++i) {
-            PainelFornecedor* p = paineis_[size_t(i)];
-            p->PanelFornecedorBotoes->setEnabled(false);
-            p->btnVencedor->setEnabled(false);
-            p->btnAlteraVencedor->setEnabled(false);
-            p->btnEncerrarCotacao->setEnabled(false);
-        }
-        b_FecharCotacao->setEnabled(true);
-        GroupBoxOrdensCompra->show();
-        return;
-    }
-    for (PainelFornecedor* p : paineis_)
-        p->PanelFornecedorBotoes->setEnabled(true);
-    DBCkB_Redespacho->setEnabled(true);
-    GroupBoxOrdensCompra->hide();
-    HabilitaDesabilitaBotaoVencedor();
-    const bool vencedor = existeVencedor();
-    comVencedor_ = vencedor;
-    legendasDosBotoes();
-    b_FecharCotacao->setEnabled(vencedor);
-    b_EnviarConvite->setEnabled(!vencedor);
-    btnAdicionaFornecedor->setEnabled(!vencedor);
-    for (PainelFornecedor* p : paineis_) {
-        p->btnVencedor->setEnabled(vencedor);
-        p->btnAlteraVencedor->setEnabled(vencedor);
-        p->btnEncerrarCotacao->setEnabled(!vencedor);
-    }
-}
-
-void TF_CotacaoCompraDetalhe::legendasDosBotoes() {
-    b_vencedor->setText(comVencedor_ || comOrdens_ ? tr("Limpar Venced&or")
-                                                   : tr("&Obter Vencedor"));
-    b_FecharCotacao->setText(comOrdens_ ? tr("&Reabrir Compra") : tr("&Fechar Compra"));
-}
-
-void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor() {
-    int fornecedores = 0, encerrados = 0;
-    // Positions beyond the process's suppliers keep the rows of the process opened before.
-    for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i) {
-        Query* q = painelFornecedor(i)->Q_Fornecedor;
-        if (!q->active() || q->isEmpty())
-            continue;
-        ++fornecedores;
-        if (q->fieldByName(QStringLiteral("ENCERRADA"))->asInteger() == 1)
-            ++encerrados;
-    }
-    const bool todos = fornecedores > 0 && encerrados == fornecedores;
-    b_vencedor->setEnabled(todos);
-    b_AdicionaSolicitacao->setEnabled(!todos);
-    b_ExcluiSolicitacao->setEnabled(!todos);
-}
-
-void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
-    TF_DetailGrid2::FormClose(action);
-    if (action == framework::CloseAction::None || !MainTable)
-        return;
-    struct Fechando {
-        bool& f;
-        ~Fechando() { f = false; }
-    } fechando{fechando_ = true};
-    TimerHint->stop();
-    if (!somenteLeitura_ && MainTable->active()) {
-        const bool vencedor = existeVencedor();
-        if (!vencedor && Q_Material->active() &&
-            (Q_Material->updatesPending() || RegistroAlterado(Q_Material))) {
-            Q_Material->edit();
-            Q_Material->post();
-        }
-        for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i) {
-            Query* q = painelFornecedor(i)->Q_Fornecedor;
-            if ((!vencedor || soProrrogacao(*q)) && q->active() &&
-                (q->updatesPending() || RegistroAlterado(q)))
-                q->post();
-        }
-    }
-    if (F_CotacaoCompra && F_CotacaoCompra->B_Localiza)
-        F_CotacaoCompra->B_Localiza->click();
-}
-
-// --- supplier positions -----------------------------------------------------------------------
-
-int TF_CotacaoCompraDetalhe::TotalFornecedores(bool) {
-    Q_TotalFornecedores->close();
-    Q_TotalFornecedores->paramByName(QStringLiteral("ano_processo"))
-        .setValue(processo(QStringLiteral("ANO_PROCESSO")));
-    Q_TotalFornecedores->paramByName(QStringLiteral("numero_processo"))
-        .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
-    Q_TotalFornecedores->open();
-    const int total = int(Q_TotalFornecedores->fieldByName(QStringLiteral("TOTAL"))->asInteger());
-    Q_TotalFornecedores->close();
-    nFornecedores_ = total;
-    return total;
-}
-
-QObject* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const QString& ANome) const {
-    if (QObject* o = componentes_.value(ANome))
-        return o;
-    return findChild<QObject*>(ANome);
-}
-
-QString TF_CotacaoCompraDetalhe::SufixoNomeComponente(const QString& ANome) {
-    const qsizetype i = ANome.lastIndexOf(QLatin1Char('_'));
-    return i < 0 ? ANome : ANome.mid(i);
-}
-
-PainelFornecedor* TF_CotacaoCompraDetalhe::painelFornecedor(int n) const {
-    return n >= 1 && n <= int(paineis_.size()) ? paineis_[size_t(n - 1)] : nullptr;
-}
-
-PainelFornecedor* TF_CotacaoCompraDetalhe::painelDe(const QObject* componente) const {
-    if (!componente)
-        return nullptr;
-    bool ok = false;
-    const int n = SufixoNomeComponente(componente->objectName()).mid(1).toInt(&ok);
-    return ok ? painelFornecedor(n) : nullptr;
-}
-
-PainelFornecedor* TF_CotacaoCompraDetalhe::painelDoDataset(const Query* q) const {
-    PainelFornecedor* p = painelDe(q);
-    return p && p->Q_Fornecedor == q ? p : nullptr;
-}
-
-void TF_CotacaoCompraDetalhe::CriaPainelFornecedor(int n) {
-    if (n < 1 || BuscaComponenteFornecedor(QStringLiteral("Upd_Fornecedor_%1").arg(n)))
-        return;
-    // Positions are built in order; a gap is filled on the way.
-    for (int i = int(paineis_.size()) + 1; i <= n; ++i) {
-        if (Q_Material->active())
-            Q_Material->close();
-        auto* p = new PainelFornecedor(this, i, ScrollBoxConteudo);
-        paineis_.push_back(p);
-        for (QObject* o : p->componentes())
-            componentes_.insert(o->objectName(), o);
-        connect(p->cxGridFor->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                [this](int valor) { sincronizaRolagem(valor); });
-        ++FUltimoIndiceFornecedorCriado;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-void TF_CotacaoCompraDetalhe::PosicionaPaineisFornecedores(bool AOcultarTodos) {
-    int esquerda = 0;
-    const int altura = ScrollBox1->viewport()->height();
-    for (int i = 1; i <= FUltimoIndiceFornecedorCriado; ++i) {
-        PainelFornecedor* p = painelFornecedor(i);
-        if (AOcultarTodos || i > nFornecedores_) {
-            p->hide();
-            continue;
-        }
-        p->setGeometry(esquerda, 0, p->width(), altura);
-        p->show();
-        esquerda += p->width();
-    }
-    ScrollBoxConteudo->resize(std::max(esquerda, 1), altura);
-}
-
-void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
-    PosicionaPaineisFornecedores(true);
-    struct Reposiciona {
-        TF_CotacaoCompraDetalhe* f;
-        ~Reposiciona() {
-            data::guarded([this] { f->PosicionaPaineisFornecedores(false); });
-        }
-    } reposiciona{this};
-    const int n = TotalFornecedores(true);
-    const QVariant ano = processo(QStringLiteral("ANO_PROCESSO"));
-    const QVariant numero = processo(QStringLiteral("NUMERO_PROCESSO"));
-    int esquerda = 0;
-    for (int i = 1; i <= n; ++i) {
-        CriaPainelFornecedor(i);
-        PainelFornecedor* p = painelFornecedor(i);
-        Query* q = p->Q_Fornecedor;
-        q->close();
-        q->paramByName(QStringLiteral("ano_processo")).setValue(ano);
-        q->paramByName(QStringLiteral("numero_processo")).setValue(numero);
-        q->paramByName(QStringLiteral("ordem")).setAsInteger(i);
-        q->open();
-        const bool temLinha = !q->isEmpty();
-        p->txtRazaoFornecedor->setText(
-            temLinha ? q->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->asString()
-                     : QString());
-        p->txtVendedorFornecedor->setText(
-            temLinha ? q->fieldByName(QStringLiteral("VENDEDOR"))->asString() : QString());
-        for (QWidget* w : {static_cast<QWidget*>(p->PanelFornecedorBotoes),
-                           static_cast<QWidget*>(p->PanelFornecedorCotacao),
-                           static_cast<QWidget*>(p->imgFornecedor)})
-            w->setVisible(temLinha);
-        if (!temLinha) {
-            p->hide();
-            continue;
-        }
-        p->move(esquerda, 0);
-        p->show();
-        esquerda += p->width();
-        ExibeTipoEnvioFornecedor(
-            q->fieldByName(QStringLiteral("TIPO_ENVIO_PROPOSTA"))->asString().trimmed(),
-            p->ComboProposta);
-    }
-}
-
-void TF_CotacaoCompraDetalhe::AtualizaGridsFornecedores() {
-    for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i)
-        painelFornecedor(i)->cxGridFor->viewport()->update();
-    cxGridTotal->viewport()->update();
-    if (QWidget* rodape = cxGridTotal->footer())
-        rodape->update();
-}
-
-QString TF_CotacaoCompraDetalhe::FormatosEnvioProposta() {
-    if (!Q_Parametros->active())
-        abreParametros();
-    QStringList itens{tr("Impresso"), tr("E-Mail")};
-    if (!Q_Parametros->isEmpty() &&
-        Q_Parametros->fieldByName(QStringLiteral("UTILIZA_PROCESSO_WEB"))->asInteger() != 0)
-        itens << tr("Web");
-    return itens.join(QLatin1Char('\n'));
-}
-
-void TF_CotacaoCompraDetalhe::ExibeTipoEnvioFornecedor(const QString& Tipo,
-                                                       QComboBox* SenderCombo) {
-    int indice = -1;
-    if (Tipo == QLatin1String("E"))
-        indice = 1;
-    else if (Tipo == QLatin1String("I"))
-        indice = 0;
-    else if (Tipo == QLatin1String("W"))
-        indice = !Q_Parametros->isEmpty() &&
-                         Q_Parametros->fieldByName(QStringLiteral("UTILIZA_PROCESSO_WEB"))
-                                 ->asInteger() == 1
-                     ? 2
-                     : 1;
-    if (indice < 0 || indice >= SenderCombo->count())
-        return;
-    SenderCombo->setCurrentIndex(indice);
-    ComboPropostaClick(SenderCombo);
-}
-
-void TF_CotacaoCompraDetalhe::ComboPropostaClick(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return;
-    struct Modo {
-        const char* legenda;
-        const char* dica;
-        bool cadastro;
-        bool formato;
-    };
-    static const Modo modos[] = {
-        {QT_TR_NOOP("Imprimir Proposta"), QT_TR_NOOP("Imprimir a Proposta Compra"), true, false},
-        {QT_TR_NOOP("Enviar Proposta"), QT_TR_NOOP("Enviar por E-mail a Proposta Compra"), true,
-         true},
-        {QT_TR_NOOP("Enviar Convite"), QT_TR_NOOP("Enviar Convite por E-mail da Proposta Compra"),
-         false, false},
-    };
-    const int i = p->ComboProposta->currentIndex();
-    if (i < 0 || i > 2)
-        return;
-    p->btnEnviarProposta->setText(tr(modos[i].legenda));
-    p->btnEnviarProposta->setToolTip(tr(modos[i].dica));
-    p->btnCadastroPrazoPagamento->setVisible(modos[i].cadastro);
-    p->cmbFormatoAnexo->setVisible(modos[i].formato);
-}
-
-void TF_CotacaoCompraDetalhe::VerificaCotacaoEncerrada() {
-    if (!existeVencedor())
-        return;
-    ui::information(tr("Não é possível alterar os dados, a cotação está encerrada!"), this);
-    data::raiseAbort();
-}
-
-// --- the item list ------------------------------------------------------------------------------
-
-void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
-    const int n = TotalFornecedores(true);
-    const QString codigoAtual =
-        Q_Material->active() && !Q_Material->isEmpty()
-            ? Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->asString()
-            : QString();
-    Q_Material->close();
-    Q_Material->setSql(SqlItensCotacao(n));
-    Q_Material->paramByName(QStringLiteral("ano_processo"))
-        .setValue(processo(QStringLiteral("ANO_PROCESSO")));
-    Q_Material->paramByName(QStringLiteral("numero_processo"))
-        .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
-    if (n > 0) {
-        Q_VerificaConversao->close();
-        Q_VerificaConversao->paramByName(QStringLiteral("id_cotacao_compra"))
-            .setValue(processo(QStringLiteral("ID_COTACAO_COMPRA")));
-        Q_VerificaConversao->open();
-        Q_Material->paramByName(QStringLiteral("data_base"))
-            .setAsDate(processo(QStringLiteral("DATA_ABERTURA")).toDate());
-        Q_Material->paramByName(QStringLiteral("converter"))
-            .setAsString(Q_VerificaConversao->fieldByName(QStringLiteral("CONVERTER"))->asString());
-    }
-    indices_.clear();
-    Q_Material->open();
-    if (!codigoAtual.isEmpty())
-        Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), codigoAtual);
-}
-
-void TF_CotacaoCompraDetalhe::reabreMaterial() {
-    if (fechando_)
-        return;
-    if (adiaReabertura_ > 0) {
-        reaberturaPendente_ = true;
-        return;
-    }
-    const QVariant codigo =
-        Q_Material->active() && !Q_Material->isEmpty()
-            ? Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value()
-            : QVariant();
-    Q_Material->close();
-    indices_.clear();
-    Q_Material->open();
-    if (!data::isNull(codigo))
-        Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), codigo);
-}
-
-void TF_CotacaoCompraDetalhe::comReaberturaUnica(const std::function<void()>& f) {
-    ++adiaReabertura_;
-    try {
-        f();
-    } catch (...) {
-        if (--adiaReabertura_ == 0 && std::exchange(reaberturaPendente_, false))
-            data::guarded([this] { reabreMaterial(); });
-        throw;
-    }
-    if (--adiaReabertura_ == 0 && std::exchange(reaberturaPendente_, false))
-        reabreMaterial();
-}
-
-void TF_CotacaoCompraDetalhe::Q_MaterialBeforeOpen() {
-    FConsultandoMaterial = true;
-}
-
-void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
-    struct Fim {
-        bool& f;
-        ~Fim() { f = false; }
-    } fim{FConsultandoMaterial};
-    if (FInserindoFornecedor)
-        return;
-    const int n = nFornecedores_;
-    const QString dinheiro = QStringLiteral(",0.00");
-    for (const char* campo : {"MENOR_VALOR", "TOTAL_MENOR_VALOR", "VALOR_ULTIMA_COMPRA"})
-        if (data::Field* f = Q_Material->findField(QString::fromLatin1(campo)))
-            f->setDisplayFormat(dinheiro);
-    static const char* const kDinheiro[] = {"VALOR_IMPOSTO",   "PERCENTUAL_ICMS", "VALOR_TOTAL",
-                                            "VALOR_ACRESCIMO", "VALOR_DESCONTO",  "VALOR_ICMS_ST"};
-    static const char* const kEditaveis[] = {
-        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
-        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
-        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
-    const bool vazio = Q_Material->isEmpty();
-    for (int i = 1; i <= n; ++i) {
-        const QString s = QStringLiteral("_%1").arg(i);
-        for (const char* campo : kDinheiro)
-            Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setDisplayFormat(dinheiro);
-        Q_Material->fieldByName(QStringLiteral("VALOR_UNITARIO") + s)
-            ->setDisplayFormat(QStringLiteral(",0.00000"));
-        // Open quotations of the first row's supplier take prices; closed ones do not.
-        const QVariant encerrada =
-            vazio ? QVariant() : Q_Material->fieldByName(QStringLiteral("ENCERRADA") + s)->value();
-        const bool editavel = !data::isNull(encerrada) && data::variantToInt(encerrada) <= 0;
-        for (const char* campo : kEditaveis)
-            Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setReadOnly(!editavel);
-    }
-    ligaCamposDoMaterial();
-    if (Q_Parametros->isEmpty() ||
-        Q_Parametros->fieldByName(QStringLiteral("UTILIZA_NORMATIVA_BRC"))->asInteger() != 1) {
-        imgBRCFOOD->hide();
-        FItensRastreados = -1;
-    } else if (vazio) {
-        // No item is tracked: the picture of the process opened before must not stay.
-        imgBRCFOOD->hide();
-        FItensRastreados = -1;
-    } else {
-        const int rastreados =
-            int(Q_Material->fieldByName(QStringLiteral("ITENS_BRC_RASTREADO"))->asInteger());
-        imgBRCFOOD->setVisible(rastreados > 0);
-        FItensRastreados = rastreados;
-    }
-}
-
-void TF_CotacaoCompraDetalhe::HabilitaDesabilitaGrid(QObject*) {
-    static const char* const kCampos[] = {
-        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
-        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "VALOR_ACRESCIMO",
-        "VALOR_DESCONTO",    "VALOR_ICMS_ST"};
-    if (!Q_Material->active() || Q_Material->isEmpty())
-        return;
-    for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i) {
-        const QString s = QStringLiteral("_%1").arg(i);
-        TcxGridColumn* focada = painelFornecedor(i)->cxGridFor->FocusedColumn();
-        if (!focada)
-            continue;
-        bool doItem = false;
-        for (const char* campo : kCampos)
-            doItem = doItem || focada->FieldName().compare(QString::fromLatin1(campo) + s,
-                                                           Qt::CaseInsensitive) == 0;
-        if (!doItem)
-            continue;
-        const bool aberta = Q_Material->fieldByName(QStringLiteral("ENCERRADA") + s)->asString() ==
-                            QLatin1String("0");
-        for (const char* campo : kCampos)
-            Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setReadOnly(!aberta);
-        Q_Material->fieldByName(QStringLiteral("CODIGO_MOEDA") + s)->setReadOnly(!aberta);
-    }
-}
-
-// --- layout and scrolling -----------------------------------------------------------------------
-
-void TF_CotacaoCompraDetalhe::alinhaColunas() {
-    // A horizontal scroll bar under the suppliers shortens their grids: the left columns leave
-    // the same room at the bottom, so that every row stays level.
-    const int margem = ScrollBox1->height() - ScrollBox1->viewport()->height();
-    for (QFrame* coluna : {pnlLabels, pnlFornecedorTotal})
-        coluna->layout()->setContentsMargins(0, 0, 0, std::max(margem, 0));
-}
-
-void TF_CotacaoCompraDetalhe::sincronizaRolagem(int valor) {
-    if (rolando_)
-        return;
-    rolando_ = true;
+// The window's own controls.
+void TF_CotacaoCompraDetalhe::ligaEventos() {
+    using framework::onClick;
+    onClick(B_Localiza, this, [this] { B_LocalizaClick(); });
+    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    onClick(b_Local, this, [this] { b_LocalClick(); });
+    DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
+    gancho(DBEdit3, QEvent::KeyPress,
+           [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
+    connect(DBCkB_Redespacho, &QCheckBox::clicked, this,
+            data::guard([this](bool) { DBCkB_RedespachoClick(); }));
+    connect(TimerHint, &QTimer::timeout, this,
+            [this] { data::guarded([this] { TimerHintTimer(); }); });
+    gancho(cxGridDBTableView5->viewport(), QEvent::MouseMove, [this](QEvent* e) {
+        QWidget* area = cxGridDBTableView5->viewport();
+        cxGridForMouseMove(
+            cxGridDBTableView5,
+            area->mapTo(cxGridDBTableView5, static_cast<QMouseEvent*>(e)->position().toPoint()));
+        return false;
+    });
+    gancho(ScrollBox1->viewport(), QEvent::Resize, [this](QEvent*) {
+        ajustaAlturaDosFornecedores();
+        return false;
+    });
+    focoConexao_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                data::guard([this](QWidget* antes, QWidget* agora) { focoMudou(antes, agora); }));
+    // The material list's scroll bar moves every grid; so does the wheel over any of them.
     for (TcxGridDBTableView* v : {cxGridDBTableView5, cxGridTotal})
-        v->verticalScrollBar()->setValue(valor);
-    for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i)
-        painelFornecedor(i)->cxGridFor->verticalScrollBar()->setValue(valor);
-    rolando_ = false;
+        connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this](int valor) { sincronizaRolagem(valor); });
 }
 
-void TF_CotacaoCompraDetalhe::SpeedButton3Click() {
-    ScrollBox1->horizontalScrollBar()->setValue(0);
-}
+// Every event of a supplier's column and the handler it runs, handed the column: what a click, an
+// exit or a key in a supplier's column does starts here. (Enter in the grid's editor is seen
+// first by the window, which sees keys before its controls: FormKeyDown.)
+void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
+    using framework::onClick;
+    // The supplier's quotation row.
+    p->Q_Fornecedor->afterOpen = [this, p](Query&) { Q_FornecedorAfterOpen(p); };
+    p->Q_Fornecedor->beforePost = [this, p](Query&) { Q_FornecedorBeforePost(p); };
+    p->Q_Fornecedor->afterPost = [this](Query& q) { Q_FornecedorAfterPost(q); };
 
-void TF_CotacaoCompraDetalhe::SpeedButton2Click() {
-    ScrollBox1->horizontalScrollBar()->setValue(817);
-}
-
-void TF_CotacaoCompraDetalhe::moveAoLado(PainelFornecedor* p, int sentido) {
-    if (!p)
-        return;
-    Painel = p;
-    std::vector<PainelFornecedor*> visiveis;
-    for (PainelFornecedor* q : paineis_)
-        if (q->isVisibleTo(ScrollBoxConteudo))
-            visiveis.push_back(q);
-    std::sort(visiveis.begin(), visiveis.end(),
-              [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
-    const auto it = std::find(visiveis.begin(), visiveis.end(), p);
-    if (it == visiveis.end())
-        return;
-    const auto i = it - visiveis.begin();
-    const auto j = i + sentido;
-    if (j < 0 || j >= std::ssize(visiveis))
-        return;
-    std::swap(visiveis[size_t(i)], visiveis[size_t(j)]);
-    int esquerda = 0;
-    for (PainelFornecedor* q : visiveis) {
-        q->move(esquerda, 0);
-        esquerda += q->width();
-    }
-}
-
-void TF_CotacaoCompraDetalhe::btnVoltaClick(QObject* Sender) {
-    moveAoLado(painelDe(Sender), -1);
-}
-
-void TF_CotacaoCompraDetalhe::btnAvancaClick(QObject* Sender) {
-    moveAoLado(painelDe(Sender), +1);
-}
-
-void TF_CotacaoCompraDetalhe::B_LocalizaClick() {
-    Aguarde aguarde(this, tr("Carregando dados. Por favor aguarde..."));
-    MontarAbrirQueryMaterial();
-    OpenQueryFornecedor();
-    AtualizaGridsFornecedores();
-}
-
-// --- grid events --------------------------------------------------------------------------------
-
-TcxStyle* TF_CotacaoCompraDetalhe::cxGridForStylesGetContentStyle(TcxGridDBTableView* Sender,
-                                                                  int Row) {
-    if (FConsultandoMaterial)
-        return nullptr;
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return nullptr;
-    const int n = p->indice();
-    const bool impar = p->impar();
-    const bool varios =
-        Q_Parametros->active() && !Q_Parametros->isEmpty() &&
-        Q_Parametros->fieldByName(QStringLiteral("PERMITE_VARIOS_VENCEDORES"))->asInteger() != 0;
-    bool vence = false;
-    if (varios) {
-        vence =
-            data::variantToInt(Sender->rowValue(Row, QStringLiteral("VENCEDOR_%1").arg(n))) == 1;
-    } else {
-        vence = data::variantToInt(Sender->rowValue(Row, QStringLiteral("VENCEDOR"))) == n;
-    }
-    if (p->btnAlteraVencedor->isVisibleTo(p) != varios)
-        p->btnAlteraVencedor->setVisible(varios);
-    if (vence)
-        return impar ? AzulVencedor : AmareloVencedor;
-    return impar ? AzulClaro : AmereloClaro;
-}
-
-bool TF_CotacaoCompraDetalhe::cxGridForEditKeyDown(TcxGridDBTableView* Sender, QKeyEvent* Key) {
-    if (FConsultandoMaterial || !framework::isEnterKey(Key))
+    // The column and its move strip.
+    gancho(p, QEvent::Resize, [this, p](QEvent*) {
+        pnlFornecedorResize(p);
         return false;
-    // Enter leaves the cell as Tab does: the editor's value goes in and the next cell follows.
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !Sender->isAncestorOf(editor))
+    });
+    onClick(p->btnVolta, this, [this, p] { btnVoltaClick(p); });
+    onClick(p->btnAvanca, this, [this, p] { btnAvancaClick(p); });
+
+    // The price grid.
+    TcxGridDBTableView* grade = p->cxGridFor;
+    grade->OnGetContentStyle = [this, p](TcxGridDBTableView*, int row, TcxGridColumn*) {
+        return cxGridForStylesGetContentStyle(p, row);
+    };
+    grade->OnEditKeyDown = [this](TcxGridDBTableView* v, TcxGridColumn*, QKeyEvent* e) {
+        return cxGridForEditKeyDown(v, e);
+    };
+    grade->OnEditKeyPress = [this](TcxGridDBTableView* v, TcxGridColumn*, QKeyEvent*) {
+        cxGridForEditKeyPress(v);
+    };
+    gancho(grade->viewport(), QEvent::MouseButtonRelease, [this, p, grade](QEvent* e) {
+        const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+        cxGridForMouseUp(p, grade->viewport()->mapTo(grade, pos));
         return false;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(editor, &tab);
-    return true;
+    });
+    aoSair(grade, [this, p] { cxGridExit(p); });
+    connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int valor) { sincronizaRolagem(valor); });
+
+    // The header data.
+    aoSair(p->PanelFornecedorCotacao, [this, p] { PanelFornecedorCotacaoExit(p); });
+    onClick(p->btnLocalEntrega, this, [this, p] { btnLocalEntregaClick(p); });
+    p->edtLocalEntrega->onExit = [this, p](QWidget*) { edtLocalEntregaExit(p); };
+    gancho(p->edtLocalEntrega, QEvent::KeyPress,
+           [this, p](QEvent* e) { return edtLocalEntregaKeyDown(p, static_cast<QKeyEvent*>(e)); });
+    gancho(p->cmbPrazoPagamento, QEvent::FocusIn, [this, p](QEvent*) {
+        cmbPrazoPagamentoEnter(p);
+        return false;
+    });
+    p->cmbPrazoPagamento->onExit = [this, p](QWidget*) { cmbPrazoPagamentoExit(p); };
+    onClick(p->btnCadastroPrazoPagamento, this, [this, p] { btnCadastroPrazoPagamentoClick(p); });
+    onClick(p->btnMoeda, this, [this, p] { btnMoedaClick(p); });
+    p->edtMoeda->onExit = [this, p](QWidget*) { edtMoedaExit(p); };
+    gancho(p->edtMoeda, QEvent::KeyPress,
+           [this, p](QEvent* e) { return edtMoedaKeyDown(p, static_cast<QKeyEvent*>(e)); });
+    connect(p->rdgFretePorConta, &DBRadioGroup::clicked, this,
+            data::guard([this, p] { rdgFretePorContaClick(p); }));
+    p->edtValorFrete->onExit = [this, p](QWidget*) { edtValorFreteExit(p); };
+    p->edtDesconto->onExit = [this, p](QWidget*) { edtDescontoExit(p); };
+    p->edtTipoDesconto->onExit = [this, p](QWidget*) { edtTipoDescontoExit(p); };
+    p->edtAcrescimo->onExit = [this, p](QWidget*) { edtAcrescimoExit(p); };
+    p->edtTipoAcrescimo->onExit = [this, p](QWidget*) { edtTipoAcrescimoExit(p); };
+    onClick(p->btnAdicDocumento, this, [this, p] { btnAdicDocumentoClick(p); });
+    onClick(p->btnExcDocumento, this, [this, p] { btnExcDocumentoClick(p); });
+    gancho(p->txtAnexo, QEvent::MouseButtonRelease, [this, p](QEvent*) {
+        txtAnexoClick(p);
+        return false;
+    });
+
+    // The buttons.
+    for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
+        connect(c, &QComboBox::activated, this,
+                data::guard([this, p](int) { ComboPropostaClick(p); }));
 }
 
-void TF_CotacaoCompraDetalhe::cxGridForEditKeyPress(TcxGridDBTableView* Sender) {
-    if (FConsultandoMaterial)
-        return;
-    HabilitaDesabilitaGrid(Sender);
+void TF_CotacaoCompraDetalhe::gancho(QObject* alvo, QEvent::Type tipo,
+                                     std::function<bool(QEvent*)> handler) {
+    ganchos_.emplace_back(onEvent(alvo, tipo, std::move(handler)));
 }
 
-void TF_CotacaoCompraDetalhe::cxGridExit(QObject*) {
-    if (FConsultandoMaterial || !editando(Q_Material))
-        return;
-    if (!existeVencedor())
-        Q_Material->post();
+void TF_CotacaoCompraDetalhe::aoSair(QWidget* area, std::function<void()> handler) {
+    saidas_.push_back({area, std::move(handler)});
 }
 
 void TF_CotacaoCompraDetalhe::focoMudou(QWidget* antes, QWidget* agora) {
     // Another window taking the focus (a dialog, a search) is no exit.
     if (!antes || !agora || agora->window() != this || antes->window() != this)
         return;
-    auto dentro = [](const QWidget* pai, const QWidget* w) {
-        return w == pai || pai->isAncestorOf(w);
+    auto dentro = [](const QWidget* area, const QWidget* w) {
+        return w == area || area->isAncestorOf(w);
     };
-    for (PainelFornecedor* p : paineis_) {
-        if (!dentro(p, antes))
-            continue;
-        if (dentro(p->cxGridFor, antes) && !dentro(p->cxGridFor, agora))
-            cxGridExit(p->cxGridFor);
-        if (dentro(p->PanelFornecedorCotacao, antes) && !dentro(p->PanelFornecedorCotacao, agora))
-            PanelFornecedorCotacaoExit(p->PanelFornecedorCotacao);
-        return;
-    }
-}
-
-QString TF_CotacaoCompraDetalhe::DicaCelula(TcxGridDBTableView* Sender, int Row) {
-    if (!Q_Material->active() || Row < 0 || Row >= Q_Material->recordCount())
-        return QString();
-    TcxGridColumn* focada = Sender->FocusedColumn();
-    if (!focada)
-        return QString();
-    if (Sender == cxGridDBTableView5) {
-        if (focada->FieldName().compare(QStringLiteral("NOME_MATERIAL"), Qt::CaseInsensitive))
-            return QString();
-        QVariant codigo = Sender->rowValue(Row, QStringLiteral("CODIGO_MATERIAL"));
-        bool numero = false;
-        data::variantToDouble(codigo, &numero);
-        if (!numero)
-            codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
-        TempQuery q({
-            QStringLiteral("SELECT /*PRG# 2073*/ F.CODIGO_FUNCIONARIO || ' - ' || F.NOME "
-                           "SOLICITANTE"),
-            QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA S"),
-            QStringLiteral("  JOIN KORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = "
-                           "S.CODIGO_FUNCIONARIO"),
-            QStringLiteral(" WHERE S.ANO_PROCESSO = :ano_processo"),
-            QStringLiteral("   AND S.NUMERO_PROCESSO = :numero_processo"),
-            QStringLiteral("   AND S.CODIGO_MATERIAL = :codigo_material"),
-            QStringLiteral(" ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO"),
-            QStringLiteral(" LIMIT 1"),
-        });
-        q->paramByName(QStringLiteral("ano_processo"))
-            .setValue(processo(QStringLiteral("ANO_PROCESSO")));
-        q->paramByName(QStringLiteral("numero_processo"))
-            .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
-        q->paramByName(QStringLiteral("codigo_material")).setValue(codigo);
-        q->open();
-        const QString solicitante = q->isEmpty() ? QString() : q->field(0)->asString();
-        return tr("Código: ") +
-               data::variantToText(Sender->rowValue(Row, QStringLiteral("CODIGO_MATERIAL"))) +
-               QLatin1Char('\n') + tr("Descrição: ") +
-               data::variantToText(Sender->rowValue(Row, QStringLiteral("NOME_MATERIAL"))) +
-               QStringLiteral("\n\n") + tr("Solicitante: ") + solicitante + QLatin1Char('\n') +
-               tr("Marca Solicitada: ") +
-               Q_Material->fieldByName(QStringLiteral("MARCA_SOLICITACAO"))->asString();
-    }
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return QString();
-    const QString s = p->sufixo();
-    const QString campo = focada->FieldName().toUpper();
-    if (campo != QStringLiteral("VALOR_UNITARIO") + s && campo != QStringLiteral("VALOR_TOTAL") + s)
-        return QString();
-    // Read from the hovered row itself: moving the item list there would save the row being
-    // typed and take the focus away from it.
-    return DicaMenorValor(Sender->rowValue(Row, QStringLiteral("PERCENTUAL_MENOR_VALOR") + s));
-}
-
-void TF_CotacaoCompraDetalhe::cxGridForMouseMove(TcxGridDBTableView* Sender, const QPoint& pos) {
-    if (FConsultandoMaterial)
-        return;
-    const framework::TcxGridHitTest hit = Sender->GetHitTest(pos);
-    if (hit.kind != framework::TcxGridHitTest::htCell) {
-        TimerHint->stop();
-        Sender->HideHint();
-        return;
-    }
-    if (FHintDisplayed && hit.row == FGridRecord && hit.column == FItem)
-        return;
-    Sender->HideHint();
-    TimerHint->stop();
-    FGridRecord = hit.row;
-    FItem = hit.column;
-    const QString texto = DicaCelula(Sender, hit.row);
-    if (texto.isEmpty())
-        return;
-    Sender->ShowHint(texto, Sender->mapToGlobal(pos));
-    FHintDisplayed = true;
-    TimerHint->start();
-}
-
-void TF_CotacaoCompraDetalhe::TimerHintTimer() {
-    TimerHint->stop();
-    QToolTip::hideText();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    FHintDisplayed = false;
-}
-
-// The window filters the whole application's events while it is shown (its keys come first):
-// the mouse over the grids, the payment-condition lists' focus and the attachment names' clicks
-// are seen there, once each. The supplier box's viewport is also watched before showing.
-bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-    case QEvent::MouseMove:
-        if (watched == cxGridDBTableView5->viewport()) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            data::guarded([&] {
-                cxGridForMouseMove(cxGridDBTableView5,
-                                   cxGridDBTableView5->viewport()->mapTo(cxGridDBTableView5,
-                                                                         me->position().toPoint()));
-            });
+    // A handler may build another column (and so add exits): by index, on a copy.
+    for (size_t i = 0; i < saidas_.size(); ++i) {
+        const QWidget* area = saidas_[i].area;
+        if (area && dentro(area, antes) && !dentro(area, agora)) {
+            const std::function<void()> handler = saidas_[i].handler;
+            handler();
         }
-        break;
-    case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (auto* v = qobject_cast<TcxGridDBTableView*>(watched->parent());
-            v && v != cxGridDBTableView5 && v != cxGridTotal && watched == v->viewport()) {
-            data::guarded(
-                [&] { cxGridForMouseUp(v, v->viewport()->mapTo(v, me->position().toPoint())); });
-        } else if (PainelFornecedor* p = painelDe(watched); p && watched == p->txtAnexo) {
-            data::guarded([&] { txtAnexoClick(p->txtAnexo); });
-        }
-        break;
     }
-    case QEvent::FocusIn:
-        if (PainelFornecedor* p = painelDe(watched); p && watched == p->cmbPrazoPagamento)
-            data::guarded([&] { cmbPrazoPagamentoEnter(p->cmbPrazoPagamento); });
-        break;
-    case QEvent::Resize:
-        if (watched == ScrollBox1->viewport())
-            data::guarded([&] {
-                const int altura = ScrollBox1->viewport()->height();
-                ScrollBoxConteudo->resize(ScrollBoxConteudo->width(), altura);
-                for (PainelFornecedor* p : paineis_)
-                    p->resize(p->width(), altura);
-                alinhaColunas();
-            });
-        break;
-    default:
-        break;
-    }
-    return TF_DetailGrid2::eventFilter(watched, e);
 }
 
-bool TF_CotacaoCompraDetalhe::FormKeyDown(QKeyEvent* e) {
-    QWidget* foco = QApplication::focusWidget();
-    if (!foco)
-        return false;
-    if (foco == DBEdit3)
-        return DBEdit3KeyDown(e);
-    if (PainelFornecedor* p = painelDe(foco)) {
-        if (foco == p->edtLocalEntrega)
-            return edtLocalEntregaKeyDown(foco, e);
-        if (foco == p->edtMoeda)
-            return edtMoedaKeyDown(foco, e);
-    }
-    if (framework::isEnterKey(e) && foco->property("compras_column").isValid())
-        for (PainelFornecedor* p : paineis_)
-            if (p->cxGridFor->isAncestorOf(foco))
-                return cxGridForEditKeyDown(p->cxGridFor, e);
-    return false;
-}
-
-namespace {
-
-// F3 in a code field presses its search button when that button can be used.
-bool pressionaPesquisa(QKeyEvent* e, TSpeedButton* botao) {
-    if (e->key() != Qt::Key_F3 || e->modifiers() != Qt::NoModifier || !botao->isEnabled())
-        return false;
-    botao->click();
-    return true;
-}
-
-} // namespace
-
-bool TF_CotacaoCompraDetalhe::DBEdit3KeyDown(QKeyEvent* Key) {
-    return pressionaPesquisa(Key, b_Local);
-}
-
-bool TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(QObject* Sender, QKeyEvent* Key) {
-    PainelFornecedor* p = painelDe(Sender);
-    return p && pressionaPesquisa(Key, p->btnLocalEntrega);
-}
-
-bool TF_CotacaoCompraDetalhe::edtMoedaKeyDown(QObject* Sender, QKeyEvent* Key) {
-    PainelFornecedor* p = painelDe(Sender);
-    return p && pressionaPesquisa(Key, p->btnMoeda);
-}
-
-void TF_CotacaoCompraDetalhe::pnlFornecedorResize(QObject*) {
-    alinhaColunas();
+bool TF_CotacaoCompraDetalhe::editando(const Query* q) {
+    return q &&
+           (q->state() == data::DataSetState::Edit || q->state() == data::DataSetState::Insert);
 }
 
 } // namespace compras::purchasing

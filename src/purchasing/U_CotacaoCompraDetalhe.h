@@ -7,7 +7,33 @@
 // (its datasets, update object and controls, each named <template>_<n>). A position's set is
 // built the first time a process has a supplier there and kept for the life of the form; the
 // item list Q_Material carries one block of columns per position (VALOR_TOTAL_<n> ...) and is
-// shared by every supplier grid.
+// shared by every supplier grid. A handler of a supplier's column receives that column's
+// PainelFornecedor, bound when the column's events are connected (ligaPainelFornecedor); none
+// looks its supplier up by name.
+//
+// One class, one file per capability; the members below are grouped the same way:
+//   U_CotacaoCompraDetalhe.cpp               the window: its controls, datasets, styles and
+//                                            pictures, and the one place where every event of
+//                                            the window and of each supplier's column is bound
+//                                            to its handler
+//   U_CotacaoCompraDetalheAbertura.cpp       opening and layout: opening and closing a process,
+//                                            supplier positions and panels, the item list,
+//                                            moving and scrolling the columns, the grids'
+//                                            colours, hints and keys
+//   U_CotacaoCompraDetalheCotacao.cpp        quote entry: item totals and the ideal value while
+//                                            prices are typed, saving item and supplier rows,
+//                                            a supplier's header data and attachment, the
+//                                            process's own header fields
+//   U_CotacaoCompraDetalheParticipantes.cpp  the suppliers taking part (their BRC homologation)
+//   U_CotacaoCompraDetalheVencedores.cpp     the winners (when they may be determined)
+//   U_CotacaoCompraDetalheConvites.cpp       invitations and proposals (how each supplier's
+//                                            proposal goes out)
+// Adding and removing participants, the winners' buttons and the sending of invitations and
+// proposals join the last three files; the requests of the process, closing the quotation and
+// the side dialogs (observation, credits, last purchases) each get a file of their own,
+// U_CotacaoCompraDetalheSolicitacoes.cpp, U_CotacaoCompraDetalheFechamento.cpp and
+// U_CotacaoCompraDetalheDialogos.cpp, with a section of their own below; their controls' events
+// are bound in ligaEventos and ligaPainelFornecedor with the others.
 
 #include "data/dbcontrols.h"
 #include "data/query.h"
@@ -41,6 +67,8 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
 public:
     explicit TF_CotacaoCompraDetalhe(QWidget* parent = nullptr);
     ~TF_CotacaoCompraDetalhe() override;
+
+    // ======== The window (U_CotacaoCompraDetalhe.cpp) ========================================
 
     // --- the process record (the list's current row) ----------------------------------------
     data::DataSource* DS_Maintable;
@@ -94,14 +122,13 @@ public:
     data::Query* Q_TotalFornecedores;
     data::Query* Q_ValorIndice;
 
-    // --- styles ---------------------------------------------------------------------------------
+    // --- styles and pictures --------------------------------------------------------------------
     framework::TcxStyle* AzulClaro;
     framework::TcxStyle* AmereloClaro;
     framework::TcxStyle* AzulVencedor;
     framework::TcxStyle* AmareloVencedor;
     framework::TcxStyle* Valor_Ideal;
     framework::TcxStyle* Padrao;
-
     // Pictures the panels take their status image and close-button glyph from.
     QPixmap Image1, Image2;
     QPixmap ImageEncerradoAzul, ImageEncerradoAmarelo;
@@ -110,133 +137,146 @@ public:
 
     QTimer* TimerHint;
 
-    // --- form state -------------------------------------------------------------------------
+    // ======== Opening and layout (U_CotacaoCompraDetalheAbertura.cpp) ========================
+
     int FUltimoIndiceFornecedorCriado = 0;
     bool FInserindoFornecedor = false;
     bool FConsultandoMaterial = false;
     int FItensRastreados = -1;
     int v_permiteAlterar = 0;
-    int v_informouJustificativa = 0;
-    QVariant oldCondicaoPagamento;
     TF_Loading* FLoading = nullptr;
     bool FHintDisplayed = false;
     int FGridRecord = -1;
     framework::TcxGridColumn* FItem = nullptr;
-    QPointer<PainelFornecedor> Painel;
+    QPointer<PainelFornecedor> Painel; // the column last moved
 
     // --- the record form's operations (the list hands its Q_Maintable) ----------------------
     void NovoRegistro(data::Query* query) override;
     void AlteraRegistro(data::Query* query) override;
 
-    // --- supplier positions ---------------------------------------------------------------------
+    // --- supplier positions and their panels ----------------------------------------------
     int TotalFornecedores(bool AForcaAtualizacao = false);
     QObject* BuscaComponenteFornecedor(const QString& ANome) const;
     template <class T> T* BuscaComponenteFornecedor(const QString& ANome) const {
         return qobject_cast<T*>(BuscaComponenteFornecedor(ANome));
     }
     static QString SufixoNomeComponente(const QString& ANome);
-    // The panel of position n (null when not built); the panel a component of it belongs to.
+    // The panel of position n (null when not built); the panel an object of a supplier's set
+    // belongs to (null for the window's own objects).
     PainelFornecedor* painelFornecedor(int n) const;
     PainelFornecedor* painelDe(const QObject* componente) const;
     void CriaPainelFornecedor(int n);
     void PosicionaPaineisFornecedores(bool AOcultarTodos);
     void OpenQueryFornecedor();
+    void Q_FornecedorAfterOpen(PainelFornecedor* p);
+
+    // --- the item list --------------------------------------------------------------------
     void MontarAbrirQueryMaterial();
     void AtualizaGridsFornecedores();
     void HabilitaDesabilitaGrid(QObject* Sender);
-    QString FormatosEnvioProposta();
     void VerificaCotacaoEncerrada();
-    void HabilitaDesabilitaBotaoVencedor();
-    void ExibeTipoEnvioFornecedor(const QString& Tipo, QComboBox* SenderCombo);
-    // The id of the supplier's BRC homologation in force (−1 without a supplier, 0 when its
-    // latest homologation is not in force); kept in the tag of the supplier's panel.
-    int VerificaHologBRCFornecedor(double codigoFornecedor);
-    void ComboPropostaClick(QObject* Sender);
+    void Q_MaterialBeforeOpen();
+    void Q_MaterialAfterOpen();
 
+    // --- moving and scrolling the columns ---------------------------------------------------
     void B_LocalizaClick();
     void SpeedButton3Click();
     void SpeedButton2Click();
-    void btnVoltaClick(QObject* Sender);
-    void btnAvancaClick(QObject* Sender);
+    void btnVoltaClick(PainelFornecedor* p);
+    void btnAvancaClick(PainelFornecedor* p);
+    // A supplier panel changed height: the rows of every column kept level.
+    void pnlFornecedorResize(PainelFornecedor* p);
 
-    // --- item entry -------------------------------------------------------------------------
+    // --- the grids: colours, hints, keys --------------------------------------------------
+    framework::TcxStyle* cxGridForStylesGetContentStyle(PainelFornecedor* p, int Row);
+    void cxGridExit(PainelFornecedor* p);
+    bool cxGridForEditKeyDown(framework::TcxGridDBTableView* Sender, QKeyEvent* Key);
+    void cxGridForEditKeyPress(framework::TcxGridDBTableView* Sender);
+    // The hint over a cell at `pos` (view coordinates): on moving over the material list, on
+    // releasing the button over a supplier's grid.
+    void cxGridForMouseMove(framework::TcxGridDBTableView* Sender, const QPoint& pos);
+    void cxGridForMouseUp(PainelFornecedor* p, const QPoint& pos);
+    void TimerHintTimer();
+    // The hint text of a cell of the material list or of a supplier's grid (empty: none).
+    QString DicaCelula(framework::TcxGridDBTableView* Sender, int Row);
+
+    // ======== Quote entry (U_CotacaoCompraDetalheCotacao.cpp) ================================
+
+    QVariant oldCondicaoPagamento;
+
+    // --- items ------------------------------------------------------------------------------
     void RecalculaTotalItem();
     void ValidaValorItem();
     void AtualizaDadosMateriais();
+    void Q_MaterialBeforePost();
+    void Q_MaterialAfterPost();
+    void Q_MaterialAfterInsert();
 
-    // --- supplier entry ---------------------------------------------------------------------
+    // --- a supplier's header ------------------------------------------------------------------
     void ValorTotalFornecedor(data::Query* DataSet);
     void AtualizaDadosFornecedor(int AIndiceFornecedor);
-    void PanelFornecedorCotacaoExit(QObject* Sender);
-    void btnLocalEntregaClick(QObject* Sender);
-    void edtLocalEntregaExit(QObject* Sender);
-    bool edtLocalEntregaKeyDown(QObject* Sender, QKeyEvent* Key);
-    void btnMoedaClick(QObject* Sender);
-    void edtMoedaExit(QObject* Sender);
-    bool edtMoedaKeyDown(QObject* Sender, QKeyEvent* Key);
-    void cmbPrazoPagamentoEnter(QObject* Sender);
-    void cmbPrazoPagamentoExit(QObject* Sender);
-    void btnCadastroPrazoPagamentoClick(QObject* Sender);
-    void rdgFretePorContaClick(QObject* Sender);
+    void Q_FornecedorBeforePost(PainelFornecedor* p);
+    void Q_FornecedorAfterPost(data::Query& DataSet);
+    void PanelFornecedorCotacaoExit(PainelFornecedor* p);
+    void btnLocalEntregaClick(PainelFornecedor* p);
+    void edtLocalEntregaExit(PainelFornecedor* p);
+    bool edtLocalEntregaKeyDown(PainelFornecedor* p, QKeyEvent* Key);
+    void btnMoedaClick(PainelFornecedor* p);
+    void edtMoedaExit(PainelFornecedor* p);
+    bool edtMoedaKeyDown(PainelFornecedor* p, QKeyEvent* Key);
+    void cmbPrazoPagamentoEnter(PainelFornecedor* p);
+    void cmbPrazoPagamentoExit(PainelFornecedor* p);
+    void btnCadastroPrazoPagamentoClick(PainelFornecedor* p);
+    void rdgFretePorContaClick(PainelFornecedor* p);
     // Leaving the freight value, the discount or the surcharge (or their types) recomputes the
     // supplier's total.
-    void edtValorFreteExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
-    void edtDescontoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
-    void edtTipoDescontoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
-    void edtAcrescimoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
-    void edtTipoAcrescimoExit(QObject* Sender) { RecalculaTotalFornecedor(Sender); }
-    void RecalculaTotalFornecedor(QObject* Sender);
-    void btnAdicDocumentoClick(QObject* Sender) { AnexaDocumento(Sender); }
-    void btnExcDocumentoClick(QObject* Sender) { RemoveAnexo(Sender); }
-    void txtAnexoClick(QObject* Sender) { AbreAnexo(Sender); }
-    void AnexaDocumento(QObject* Sender);
-    void RemoveAnexo(QObject* Sender);
-    void AbreAnexo(QObject* Sender);
+    void edtValorFreteExit(PainelFornecedor* p) { RecalculaTotalFornecedor(p); }
+    void edtDescontoExit(PainelFornecedor* p) { RecalculaTotalFornecedor(p); }
+    void edtTipoDescontoExit(PainelFornecedor* p) { RecalculaTotalFornecedor(p); }
+    void edtAcrescimoExit(PainelFornecedor* p) { RecalculaTotalFornecedor(p); }
+    void edtTipoAcrescimoExit(PainelFornecedor* p) { RecalculaTotalFornecedor(p); }
+    void RecalculaTotalFornecedor(PainelFornecedor* p);
+    void btnAdicDocumentoClick(PainelFornecedor* p) { AnexaDocumento(p); }
+    void btnExcDocumentoClick(PainelFornecedor* p) { RemoveAnexo(p); }
+    void txtAnexoClick(PainelFornecedor* p) { AbreAnexo(p); }
+    void AnexaDocumento(PainelFornecedor* p);
+    void RemoveAnexo(PainelFornecedor* p);
+    void AbreAnexo(PainelFornecedor* p);
 
-    // --- process header ---------------------------------------------------------------------
+    // --- the process header -------------------------------------------------------------------
     void b_LocalClick();
     void DBEdit3Exit();
     bool DBEdit3KeyDown(QKeyEvent* Key);
     void DBCkB_RedespachoClick();
 
-    // --- dataset events -----------------------------------------------------------------------
-    void Q_MaterialBeforeOpen();
-    void Q_MaterialAfterOpen();
-    void Q_MaterialBeforePost();
-    void Q_MaterialAfterPost();
-    void Q_MaterialAfterInsert();
-    void Q_FornecedorAfterOpen(data::Query& DataSet);
-    void Q_FornecedorBeforePost(data::Query& DataSet);
-    void Q_FornecedorAfterPost(data::Query& DataSet);
+    // ======== Supplier participants (U_CotacaoCompraDetalheParticipantes.cpp) ================
 
-    // --- grid events --------------------------------------------------------------------------
-    void cxGridExit(QObject* Sender);
-    bool cxGridForEditKeyDown(framework::TcxGridDBTableView* Sender, QKeyEvent* Key);
-    void cxGridForEditKeyPress(framework::TcxGridDBTableView* Sender);
-    framework::TcxStyle* cxGridForStylesGetContentStyle(framework::TcxGridDBTableView* Sender,
-                                                        int Row);
-    // The hint over a cell of the material list or of a supplier grid at `pos` (view
-    // coordinates); runs on moving over the material list, on releasing the button elsewhere.
-    void cxGridForMouseMove(framework::TcxGridDBTableView* Sender, const QPoint& pos);
-    void cxGridForMouseUp(framework::TcxGridDBTableView* Sender, const QPoint& pos) {
-        cxGridForMouseMove(Sender, pos);
-    }
-    // A supplier panel changed height: the rows of every column kept level.
-    void pnlFornecedorResize(QObject* Sender);
-    void TimerHintTimer();
-    // The hint text of a cell (empty: none).
-    QString DicaCelula(framework::TcxGridDBTableView* Sender, int Row);
+    // The id of the supplier's BRC homologation in force (−1 without a supplier, 0 when its
+    // latest homologation is not in force); kept in the tag of the supplier's panel.
+    int VerificaHologBRCFornecedor(double codigoFornecedor);
+
+    // ======== Winners (U_CotacaoCompraDetalheVencedores.cpp) =================================
+
+    int v_informouJustificativa = 0;
+    void HabilitaDesabilitaBotaoVencedor();
+
+    // ======== Invitations and proposals (U_CotacaoCompraDetalheConvites.cpp) =================
+
+    QString FormatosEnvioProposta();
+    void ExibeTipoEnvioFornecedor(const QString& Tipo, PainelFornecedor* p);
+    void ComboPropostaClick(PainelFornecedor* p);
 
 protected:
+    // Opening and layout.
     void FormCreate() override;
     void FormShow() override;
     void FormClose(framework::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* e) override;
+    // The window.
     void retranslateUi() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    friend class PainelFornecedor;
+    // --- the window ---------------------------------------------------------------------------
     void montaCabecalho();
     void montaBarra();
     void montaColunaMateriais();
@@ -245,46 +285,65 @@ private:
     void montaEstilos();
     void montaImagens();
     void ligaEventos();
+    void ligaPainelFornecedor(PainelFornecedor* p);
+    // Runs `handler` on events of `tipo` of `alvo` (true swallows the event); undone before
+    // the window goes.
+    void gancho(QObject* alvo, QEvent::Type tipo, std::function<bool(QEvent*)> handler);
+    // Runs `handler` when the focus leaves `area` for another control of the window.
+    void aoSair(QWidget* area, std::function<void()> handler);
+    void focoMudou(QWidget* antes, QWidget* agora);
+    static bool editando(const data::Query* q);
 
+    QMetaObject::Connection focoConexao_;
+    std::vector<QPointer<QObject>> ganchos_;
+    struct Saida {
+        QPointer<QWidget> area;
+        std::function<void()> handler;
+    };
+    std::vector<Saida> saidas_;
+
+    // --- opening and layout -----------------------------------------------------------------
     QVariant processo(const QString& campo) const;
     void abreParametros();
     void aplicaRegrasDaAbertura();
     // Whether the process has purchase orders (reads them again).
     bool existeOrdemCompra();
-    void alinhaColunas();
-    void sincronizaRolagem(int valor);
-    void focoMudou(QWidget* antes, QWidget* agora);
-    QMetaObject::Connection focoConexao_;
-    void ligaCamposDoMaterial();
-    void reabreMaterial();
-    double valorIndice(int n);
     bool existeVencedor();
-    PainelFornecedor* painelDoDataset(const data::Query* q) const;
-    bool postaFornecedor(PainelFornecedor* p);
-    // A closed quotation whose delivery term or payment condition alone is being extended.
-    bool soProrrogacao(const data::Query& DataSet) const;
-    QString converterAtual() const;
     void legendasDosBotoes();
+    void alinhaColunas();
+    // The supplier box changed height: its columns take it.
+    void ajustaAlturaDosFornecedores();
+    void sincronizaRolagem(int valor);
     void moveAoLado(PainelFornecedor* p, int sentido);
-    QString pastaAnexos() const;
+    void reabreMaterial();
+    // Runs f with the reopening of the item list that each saved supplier asks for done once,
+    // at the end (also when f fails).
+    void comReaberturaUnica(const std::function<void()>& f);
 
     std::vector<PainelFornecedor*> paineis_; // index n - 1
     QHash<QString, QPointer<QObject>> componentes_;
-    QHash<QString, double> indices_; // currency index values of the open item list
-    int nFornecedores_ = 0;          // as last counted
-    bool recalculando_ = false;
+    QHash<const QObject*, PainelFornecedor*> donos_; // every object of a set, to its panel
+    int nFornecedores_ = 0;                          // as last counted
     bool somenteLeitura_ = false;
     bool fechando_ = false;
     int adiaReabertura_ = 0;
     bool reaberturaPendente_ = false;
     bool rolando_ = false;
-    QString converterAntes_;
     bool comVencedor_ = false;
     bool comOrdens_ = false;
 
-    // Runs f with the reopening of the item list that each saved supplier asks for done once,
-    // at the end (also when f fails).
-    void comReaberturaUnica(const std::function<void()>& f);
+    // --- quote entry --------------------------------------------------------------------------
+    void ligaCamposDoMaterial();
+    double valorIndice(int n);
+    bool postaFornecedor(PainelFornecedor* p);
+    // A closed quotation whose delivery term or payment condition alone is being extended.
+    bool soProrrogacao(const data::Query& DataSet) const;
+    QString converterAtual() const;
+    QString pastaAnexos() const;
+
+    QHash<QString, double> indices_; // currency index values of the open item list
+    bool recalculando_ = false;
+    QString converterAntes_;
 };
 
 } // namespace compras::purchasing

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
 #include <sys/stat.h>
@@ -31,11 +32,6 @@ using data::Query;
 using data::TempQuery;
 
 namespace {
-
-bool editando(const Query* q) {
-    return q &&
-           (q->state() == data::DataSetState::Edit || q->state() == data::DataSetState::Insert);
-}
 
 // The fields of a supplier's item that change its total.
 const char* const kCamposDoTotal[] = {"QUANTIDADE_COMPRA", "VALOR_UNITARIO", "PERCENTUAL_ICMS",
@@ -73,9 +69,17 @@ QString nomeSeguro(QString nome) {
     return nome;
 }
 
+// F3 in a code field presses its search button when that button can be used.
+bool pressionaPesquisa(QKeyEvent* e, framework::TSpeedButton* botao) {
+    if (e->key() != Qt::Key_F3 || e->modifiers() != Qt::NoModifier || !botao->isEnabled())
+        return false;
+    botao->click();
+    return true;
+}
+
 } // namespace
 
-// --- item totals --------------------------------------------------------------------------------
+// --- item totals -------------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalhe::ligaCamposDoMaterial() {
     for (int i = 1; i <= nFornecedores_; ++i)
@@ -356,56 +360,12 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int AIndiceFornecedor) {
     });
 }
 
-void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(QObject* Sender) {
-    if (PainelFornecedor* p = painelDe(Sender))
-        AtualizaDadosFornecedor(p->indice());
+void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(PainelFornecedor* p) {
+    AtualizaDadosFornecedor(p->indice());
 }
 
-void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(Query& DataSet) {
-    PainelFornecedor* p = painelDoDataset(&DataSet);
-    if (!p)
-        return;
-    p->Q_PrazoPagamento->close();
-    p->Q_PrazoPagamento->paramByName(QStringLiteral("codigo_fornecedor"))
-        .setValue(DataSet.isEmpty()
-                      ? QVariant(0)
-                      : DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
-    p->Q_PrazoPagamento->open();
-    if (DataSet.isEmpty())
-        return;
-    auto inteiro = [&](const char* campo) {
-        return DataSet.fieldByName(QString::fromLatin1(campo))->asInteger();
-    };
-    const bool encerrada = inteiro("ENCERRADA") == 1;
-    p->aplicaEncerrada(encerrada, v_permiteAlterar != 0);
-    const bool impar = p->impar();
-    if (encerrada) {
-        p->imgFornecedor->setPixmap(impar ? ImageEncerradoAzul : ImageEncerradoAmarelo);
-        p->imgFornecedor->setToolTip(tr("Cotação encerrada"));
-    } else if (inteiro("ENCERRADA_WEB") == 1) {
-        p->imgFornecedor->setPixmap(impar ? ImageEncerradoWebAzul : ImageEncerradoWebAmarelo);
-        p->imgFornecedor->setToolTip(tr("Fornecedor finalizou digitação"));
-    } else if (inteiro("ENVIOU_PROPOSTA") == 1) {
-        p->imgFornecedor->setPixmap(impar ? ImageCotacaoAzul : ImageCotacaoAmarelo);
-        p->imgFornecedor->setToolTip(tr("Liberado para digitação de preços"));
-    } else {
-        p->imgFornecedor->setPixmap(QPixmap());
-        p->imgFornecedor->setToolTip(QString());
-    }
-    p->aplicaFrete(DataSet.fieldByName(QStringLiteral("TIPO_FRETE"))->asString().trimmed() ==
-                   QLatin1String("F"));
-    p->lblCreditoFornecedor->setVisible(inteiro("TEM_CREDITO") > 0);
-    p->setProperty("Tag", VerificaHologBRCFornecedor(
-                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
-    if (!Q_Parametros->isEmpty())
-        p->txtPrazoEntrega->setText(
-            Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());
-}
-
-void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(Query& DataSet) {
-    PainelFornecedor* p = painelDoDataset(&DataSet);
-    if (!p)
-        return;
+void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(PainelFornecedor* p) {
+    Query& DataSet = *p->Q_Fornecedor;
     TempQuery conversao({
         QStringLiteral("SELECT /*PRG# 2073*/ CASE WHEN COUNT(DISTINCT M.CODIGO_MOEDA) > 1 THEN "
                        "'S' ELSE 'N' END CONVERTER"),
@@ -530,27 +490,10 @@ QString TF_CotacaoCompraDetalhe::converterAtual() const {
     return p ? p->asString() : QString();
 }
 
-int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor) {
-    if (codigoFornecedor <= 0)
-        return -1;
-    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO"),
-                 QStringLiteral("  FROM KORVA_MAT.V_BRC_HOMOLOG_FORNCEDOR"),
-                 QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"),
-                 QStringLiteral(" ORDER BY DATA_FINAL DESC"), QStringLiteral(" LIMIT 1")});
-    q->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
-    q->open();
-    if (q->isEmpty() ||
-        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString().trimmed().toUpper() !=
-            QLatin1String("VIGENTE"))
-        return 0;
-    return int(q->fieldByName(QStringLiteral("ID_HOMOLOG_FORNECEDOR"))->asInteger());
-}
+// --- freight, currency, delivery place, payment condition --------------------------------------
 
-// --- freight, currency, delivery place, payment condition -------------------------------------
-
-void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty())
+void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(PainelFornecedor* p) {
+    if (!p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty())
         return;
     Query* q = p->Q_Fornecedor;
     const bool destinatario = p->rdgFretePorConta->itemIndex() == 1;
@@ -564,15 +507,11 @@ void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(QObject* Sender) {
         ValorTotalFornecedor(q);
 }
 
-void TF_CotacaoCompraDetalhe::RecalculaTotalFornecedor(QObject* Sender) {
-    if (PainelFornecedor* p = painelDe(Sender))
-        ValorTotalFornecedor(p->Q_Fornecedor);
+void TF_CotacaoCompraDetalhe::RecalculaTotalFornecedor(PainelFornecedor* p) {
+    ValorTotalFornecedor(p->Q_Fornecedor);
 }
 
-void TF_CotacaoCompraDetalhe::btnMoedaClick(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return;
+void TF_CotacaoCompraDetalhe::btnMoedaClick(PainelFornecedor* p) {
     AtualizaDadosMateriais();
     p->edtMoeda->setFocus();
     const QVariant moeda = pesquisa(QStringLiteral("CODIGO_INDICE"), QStringLiteral("DESCRICAO"),
@@ -583,12 +522,11 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(QObject* Sender) {
     if (!editando(q))
         q->edit();
     q->fieldByName(QStringLiteral("CODIGO_MOEDA"))->setValue(moeda);
-    edtMoedaExit(p->edtMoeda);
+    edtMoedaExit(p);
 }
 
-void TF_CotacaoCompraDetalhe::edtMoedaExit(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !editando(p->Q_Fornecedor))
+void TF_CotacaoCompraDetalhe::edtMoedaExit(PainelFornecedor* p) {
+    if (!editando(p->Q_Fornecedor))
         return;
     Query* q = p->Q_Fornecedor;
     TempQuery indice({QStringLiteral("SELECT /*PRG# 2073*/ DESCRICAO, CIFRA FROM "
@@ -603,10 +541,11 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(QObject* Sender) {
         ->setAsString(existe ? indice->field(1)->asString() : QString());
 }
 
-void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return;
+bool TF_CotacaoCompraDetalhe::edtMoedaKeyDown(PainelFornecedor* p, QKeyEvent* Key) {
+    return pressionaPesquisa(Key, p->btnMoeda);
+}
+
+void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(PainelFornecedor* p) {
     AtualizaDadosMateriais();
     p->edtLocalEntrega->setFocus();
     const QVariant local =
@@ -618,12 +557,11 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(QObject* Sender) {
     if (!editando(q))
         q->edit();
     q->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->setValue(local);
-    edtLocalEntregaExit(p->edtLocalEntrega);
+    edtLocalEntregaExit(p);
 }
 
-void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !editando(p->Q_Fornecedor))
+void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(PainelFornecedor* p) {
+    if (!editando(p->Q_Fornecedor))
         return;
     Query* q = p->Q_Fornecedor;
     const QVariant nome =
@@ -633,16 +571,18 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(QObject* Sender) {
     q->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))->setAsString(data::variantToText(nome));
 }
 
-void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoEnter(QObject* Sender) {
-    if (PainelFornecedor* p = painelDe(Sender);
-        p && p->Q_Fornecedor->active() && !p->Q_Fornecedor->isEmpty())
+bool TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(PainelFornecedor* p, QKeyEvent* Key) {
+    return pressionaPesquisa(Key, p->btnLocalEntrega);
+}
+
+void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoEnter(PainelFornecedor* p) {
+    if (p->Q_Fornecedor->active() && !p->Q_Fornecedor->isEmpty())
         oldCondicaoPagamento =
             p->Q_Fornecedor->fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"))->value();
 }
 
-void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !editando(p->Q_Fornecedor))
+void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(PainelFornecedor* p) {
+    if (!editando(p->Q_Fornecedor))
         return;
     Query* q = p->Q_Fornecedor;
     const QVariant condicao =
@@ -679,17 +619,17 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(QObject* Sender) {
     ValorTotalFornecedor(q);
 }
 
-void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(QObject* Sender) {
+void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(PainelFornecedor* p) {
     AtualizaDadosMateriais();
     finance::TF_CondicaoPagamentoCompra::Executa(this);
     // A condition just registered can be chosen at once.
-    if (PainelFornecedor* p = painelDe(Sender); p && p->Q_PrazoPagamento->active()) {
+    if (p->Q_PrazoPagamento->active()) {
         p->Q_PrazoPagamento->close();
         p->Q_PrazoPagamento->open();
     }
 }
 
-// --- attachments ----------------------------------------------------------------------------
+// --- attachments -------------------------------------------------------------------------------
 
 bool TF_CotacaoCompraDetalhe::postaFornecedor(PainelFornecedor* p) {
     Query* q = p->Q_Fornecedor;
@@ -723,10 +663,7 @@ QString TF_CotacaoCompraDetalhe::pastaAnexos() const {
     return pasta;
 }
 
-void TF_CotacaoCompraDetalhe::AnexaDocumento(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p)
-        return;
+void TF_CotacaoCompraDetalhe::AnexaDocumento(PainelFornecedor* p) {
     const QString arquivo =
         ui::openFileName(tr("Abrir"), QString(), QStringLiteral("All Files (*.*)"), this);
     if (arquivo.isEmpty())
@@ -766,9 +703,8 @@ void TF_CotacaoCompraDetalhe::AnexaDocumento(QObject* Sender) {
     }
 }
 
-void TF_CotacaoCompraDetalhe::RemoveAnexo(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !postaFornecedor(p))
+void TF_CotacaoCompraDetalhe::RemoveAnexo(PainelFornecedor* p) {
+    if (!postaFornecedor(p))
         return;
     Query* q = p->Q_Fornecedor;
     TempQuery u({QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
@@ -781,9 +717,8 @@ void TF_CotacaoCompraDetalhe::RemoveAnexo(QObject* Sender) {
     q->fieldByName(QStringLiteral("NOME_ANEXO"))->setAsString(QStringLiteral("Nenhum"));
 }
 
-void TF_CotacaoCompraDetalhe::AbreAnexo(QObject* Sender) {
-    PainelFornecedor* p = painelDe(Sender);
-    if (!p || !postaFornecedor(p))
+void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
+    if (!postaFornecedor(p))
         return;
     Query* q = p->Q_Fornecedor;
     TempQuery a({QStringLiteral("SELECT /*PRG# 2073*/ ANEXO, NOME_ANEXO"),
@@ -809,7 +744,7 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(QObject* Sender) {
     ui::openWithSystem(caminho);
 }
 
-// --- the process header ---------------------------------------------------------------------
+// --- the process header ------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalhe::b_LocalClick() {
     DBEdit3->setFocus();
@@ -833,6 +768,10 @@ void TF_CotacaoCompraDetalhe::DBEdit3Exit() {
                    MainTable->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->value());
     MainTable->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))
         ->setAsString(data::variantToText(nome));
+}
+
+bool TF_CotacaoCompraDetalhe::DBEdit3KeyDown(QKeyEvent* Key) {
+    return pressionaPesquisa(Key, b_Local);
 }
 
 void TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick() {

@@ -1,5 +1,6 @@
 // The quotation's arithmetic on the worked examples buyers check by hand.
 
+#include "item_total_cases.h"
 #include "purchasing/CotacaoCalculos.h"
 
 #include <gtest/gtest.h>
@@ -57,4 +58,11 @@ TEST(MenorValor, PercentAndHint) {
         }
         EXPECT_EQ(DicaMenorValor(p).toStdString(), c.hint);
     }
+}
+
+// The screen's copy of the item-total rule; the database's answers to the same table.
+TEST(TotalItem, FollowsTheTableOfCases) {
+    for (const auto& c : testing_support::kItemTotalCases)
+        EXPECT_PRED2(testing_support::sameTotal, TotalItem(testing_support::itemOf(c)), c.total)
+            << c.name;
 }

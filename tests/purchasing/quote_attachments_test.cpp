@@ -88,7 +88,7 @@ TEST_F(AnexoTest, StoredNameCannotLeaveThePrivateFolder) {
             "'../../..\\\\x\\\\..\\\\evil.sh' where codigo_fornecedor = 1026");
     abre(3, [&] {
         PainelFornecedor* p = painel(2);
-        w->AbreAnexo(p->txtAnexo);
+        w->AbreAnexo(p);
         ASSERT_EQ(ui->opened.size(), 1);
         EXPECT_EQ(ui->opened[0], pastaPrivada() + "/evil.sh");
         EXPECT_FALSE(QFileInfo::exists(temp.path() + "/evil.sh"));
@@ -97,7 +97,7 @@ TEST_F(AnexoTest, StoredNameCannotLeaveThePrivateFolder) {
         ASSERT_EQ(symlink(QFile::encodeName(temp.path()).constData(),
                           QFile::encodeName(pastaPrivada()).constData()),
                   0);
-        compras::data::guarded([&] { w->AbreAnexo(p->txtAnexo); });
+        compras::data::guarded([&] { w->AbreAnexo(p); });
         EXPECT_EQ(ui->opened.size(), 1);
         ASSERT_EQ(erros.textos.size(), 1);
         EXPECT_TRUE(erros.textos[0].contains("não pertence")) << erros.textos[0].toStdString();

@@ -45,7 +45,7 @@ TEST_F(WorkspaceTest, SupplierTotalWorkedExample) {
         f->fieldByName("DESCRICAO_TIPO_DESCONTO")->setAsString("%");
         f->fieldByName("ACRESCIMO")->setAsFloat(20);
         f->fieldByName("DESCRICAO_TIPO_ACRESCIMO")->setAsString("$");
-        w->RecalculaTotalFornecedor(painel(3)->edtAcrescimo);
+        w->RecalculaTotalFornecedor(painel(3));
         EXPECT_NEAR(f->fieldByName("VALOR_TOTAL")->asFloat(), 970, 1e-9);
         EXPECT_EQ(painel(3)->txtValorTotal->text(), "970,00");
         compras::data::guarded([&] { w->AtualizaDadosFornecedor(3); });
@@ -74,7 +74,7 @@ TEST_F(WorkspaceTest, FreightModeDecidesTheFreightValue) {
         p->rdgFretePorConta->button(1)->click(); // "Destinatário"
         EXPECT_TRUE(p->edtValorFrete->isEnabled());
         fornecedor(3)->fieldByName("VALOR_FRETE")->setAsFloat(25);
-        w->RecalculaTotalFornecedor(p->edtValorFrete);
+        w->RecalculaTotalFornecedor(p);
         EXPECT_NEAR(fornecedor(3)->fieldByName("VALOR_TOTAL")->asFloat(), itens + 25, 1e-6);
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
     });
@@ -90,11 +90,11 @@ TEST_F(WorkspaceTest, PaymentConditionDiscount) {
         Query* f = fornecedor(3);
         EXPECT_TRUE(p->Q_PrazoPagamento->locate("ID_CONDICAO_PAGAMENTO_COMPRA", 50));
         EXPECT_FALSE(p->Q_PrazoPagamento->locate("ID_CONDICAO_PAGAMENTO_COMPRA", 11)); // 1007's
-        w->cmbPrazoPagamentoEnter(p->cmbPrazoPagamento);
+        w->cmbPrazoPagamentoEnter(p);
         EXPECT_EQ(w->oldCondicaoPagamento.toInt(), 3);
         f->edit();
         f->fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")->setValue(50);
-        w->cmbPrazoPagamentoExit(p->cmbPrazoPagamento);
+        w->cmbPrazoPagamentoExit(p);
         EXPECT_EQ(f->fieldByName("DESCONTO")->asFloat(), 3);
         EXPECT_EQ(f->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
         EXPECT_EQ(f->fieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->asString(), "28 DDL - 3% DESC");
@@ -107,20 +107,20 @@ TEST_F(WorkspaceTest, PaymentConditionDiscount) {
                 .toDouble();
         EXPECT_NEAR(f->fieldByName("VALOR_TOTAL")->asFloat(), 180 + itens - itens * 0.03, 1e-6);
 
-        w->cmbPrazoPagamentoEnter(p->cmbPrazoPagamento);
+        w->cmbPrazoPagamentoEnter(p);
         f->fieldByName("DESCONTO")->setAsFloat(1);
-        w->cmbPrazoPagamentoExit(p->cmbPrazoPagamento);
+        w->cmbPrazoPagamentoExit(p);
         EXPECT_EQ(f->fieldByName("DESCONTO")->asFloat(), 1);
 
         // No condition: no description.
         f->fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")->clear();
-        w->cmbPrazoPagamentoExit(p->cmbPrazoPagamento);
+        w->cmbPrazoPagamentoExit(p);
         EXPECT_TRUE(f->fieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->isNull());
 
         // Another supplier's condition is refused.
         f->fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")->setValue(11);
         respondeOk();
-        compras::data::guarded([&] { w->cmbPrazoPagamentoExit(p->cmbPrazoPagamento); });
+        compras::data::guarded([&] { w->cmbPrazoPagamentoExit(p); });
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
         EXPECT_EQ(ui->lastMessage()->text, "Prazo Pagamento não localizado para o Fornecedor!");
@@ -163,7 +163,7 @@ TEST_F(WorkspaceTest, CurrencyFromTheSearchAndTotalsComparedAfterConversion) {
     abre(kProcesso, [&] {
         EXPECT_EQ(w->Q_Material->paramByName("converter").asString(), "N");
         modal.then([](QWidget*) { escolhe(2); });
-        w->btnMoedaClick(painel(3)->btnMoeda);
+        w->btnMoedaClick(painel(3));
         EXPECT_TRUE(modal.done());
         Query* f = fornecedor(3);
         EXPECT_EQ(f->fieldByName("CODIGO_MOEDA")->asInteger(), 2);
@@ -203,7 +203,7 @@ TEST_F(WorkspaceTest, DeliveryPlaceOfASupplierAndOfTheProcess) {
         EXPECT_EQ(fornecedor(3)->fieldByName("DESCRICAO_LOCAL")->asString(),
                   "KORVA ALIMENTOS - DOCA DE MATÉRIAS-PRIMAS");
         fornecedor(3)->fieldByName("SEQUENCIAL_LOCAL_ENTREGA")->setAsInteger(99);
-        w->edtLocalEntregaExit(p->edtLocalEntrega);
+        w->edtLocalEntregaExit(p);
         EXPECT_EQ(fornecedor(3)->fieldByName("DESCRICAO_LOCAL")->asString(), "");
 
         modal.then([](QWidget*) { escolhe(5); });

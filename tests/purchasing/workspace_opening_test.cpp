@@ -87,7 +87,7 @@ TEST_F(WorkspaceTest, WinnerStylesFollowTheCompanyRule) {
                     vencedoras += vence;
                     const auto* esperado = vence ? (impar ? w->AzulVencedor : w->AmareloVencedor)
                                                  : (impar ? w->AzulClaro : w->AmereloClaro);
-                    EXPECT_EQ(w->cxGridForStylesGetContentStyle(v, r), esperado)
+                    EXPECT_EQ(w->cxGridForStylesGetContentStyle(painel(n), r), esperado)
                         << processo << "/" << n << "/" << r;
                     const auto look = v->cellLook(r, v->Columns(1));
                     EXPECT_EQ(look.font.bold(), vence);
