@@ -29,7 +29,7 @@ void TFilter::B_CancelaClick() {
 }
 
 bool TFilter::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::GridColumnsKeepEditors, e);
+    return applyEnterRule(EnterRule::GridColumnsKeepMemos, e);
 }
 
 } // namespace compras::framework

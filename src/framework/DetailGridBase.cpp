@@ -344,7 +344,7 @@ void DetailGridBase::FormClose(CloseAction& action) {
 }
 
 bool DetailGridBase::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::GridColumnsKeepEditors, e);
+    return applyEnterRule(EnterRule::GridColumnsKeepMemos, e);
 }
 
 } // namespace compras::framework
