@@ -329,7 +329,9 @@ Kind kindOf(QWidget* w) {
 QWidget* holderOf(QWidget* w, Kind kind) {
     if (auto* grid = qobject_cast<QAbstractItemView*>(w))
         return grid->viewport();
-    return kind == Kind::Other ? w : nullptr;
+    if (kind != Kind::Other || qobject_cast<QComboBox*>(w))
+        return nullptr;
+    return w;
 }
 
 } // namespace
