@@ -388,52 +388,46 @@ void Database::closeDatasets() {
             q->close();
 }
 
-TransactionScope::TransactionScope(Database& db) : db_(db) {
-    if (!db_.inTransaction()) {
+TransactionScope::TransactionScope(Database& db, std::function<void()> restore)
+    : db_(db), restore_(std::move(restore)), joined_(db.scopes_ > 0 && db.inTransaction()) {
+    if (!joined_ && !db_.inTransaction()) {
         db_.startTransaction();
         started_ = true;
     }
+    ++db_.scopes_;
 }
 
 TransactionScope::~TransactionScope() {
-    if (!done_ && db_.inTransaction()) {
+    --db_.scopes_;
+    if (committed_)
+        return;
+    if (!joined_ && db_.inTransaction()) {
         try {
             db_.rollback();
+        } catch (...) {
+        }
+    }
+    if (restore_) {
+        try {
+            restore_();
         } catch (...) {
         }
     }
 }
 
 void TransactionScope::commit() {
-    if (db_.inTransaction())
+    if (!joined_ && db_.inTransaction())
         db_.commit();
-    done_ = true;
+    committed_ = true;
 }
 
 void emTransacao(Database* db, const std::function<void()>& trabalho,
                  const std::function<void()>& desfaz) {
     if (!db)
         throw DatasetError(QStringLiteral("Banco de dados não encontrado"));
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
-        trabalho();
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        try {
-            if (db->inTransaction())
-                db->rollback();
-        } catch (...) {
-        }
-        if (desfaz) {
-            try {
-                desfaz();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    TransactionScope transacao(*db, desfaz);
+    trabalho();
+    transacao.commit();
 }
 
 } // namespace compras::data

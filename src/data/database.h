@@ -94,26 +94,47 @@ private:
     bool savepoints_ = true;
     QStringList params_;
     QList<Query*> datasets_;
+    // Transaction scopes alive on this database (the inner ones join the outermost).
+    int scopes_ = 0;
+    friend class TransactionScope;
 };
 
-// A transaction guard for code that must not leave one open on failure: starts a transaction
-// when none is open and rolls back on destruction unless commit() ran.
+// The one way to write something that spans statements: all or nothing.
+//
+//     TransactionScope transacao(*db, [&] { /* put the screen's data back */ });
+//     ... statements, applyUpdates() ...
+//     transacao.commit();
+//
+// The transaction is the session's. The outermost scope starts one when none is open (a
+// transaction the host left open is used, and finished, as it is) and commits it in commit().
+// A scope that ends without commit() - an exception left it - rolls the transaction back and
+// runs its restore function, so that neither the database nor the screen keeps half of the
+// work (failures of the rollback and of the restore are dropped: the original failure goes on).
+// A scope opened while another one is active joins it: its commit() leaves the commit to the
+// outer scope and its failure leaves the rollback to it (only its restore runs), so a routine
+// that saves can run inside a larger save without committing it early.
 class TransactionScope {
 public:
-    explicit TransactionScope(Database& db);
+    explicit TransactionScope(Database& db, std::function<void()> restore = {});
     ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
     void commit();
+    // Whether this scope began the transaction / runs inside another scope.
     bool started() const { return started_; }
+    bool joined() const { return joined_; }
 
 private:
     Database& db_;
+    std::function<void()> restore_;
     bool started_ = false;
-    bool done_ = false;
+    bool joined_ = false;
+    bool committed_ = false;
 };
 
-// Runs `trabalho` in the session's transaction (started only when none is open) and commits it.
-// On failure the transaction is rolled back, `desfaz` puts the screen's data back (its own
-// failures are dropped) and the original failure goes on.
+// The scope for a piece of work given as a function: `trabalho` runs in a TransactionScope
+// whose restore function is `desfaz`.
 void emTransacao(Database* db, const std::function<void()>& trabalho,
                  const std::function<void()>& desfaz = {});
 

@@ -19,12 +19,8 @@ void TF_DetailGrid2::retranslateUi() {
     B_Grava->setToolTip(tr("Grava e fecha a tela"));
     B_Sair->setText(QStringLiteral("&Sair"));
     B_Sair->setToolTip(tr("Fechar a tela"));
-    Novo1->setText(tr("&Novo"));
-    Grava1->setText(tr("&Grava"));
-    Sair1->setText(tr("&Sair"));
-    Adiciona1->setText(tr("&Adiciona"));
-    Modifica1->setText(tr("&Modifica"));
-    Exclui1->setText(tr("&Exclui"));
+    aplicaTextosMenus(tr("&Novo"), tr("&Grava"), tr("&Sair"), tr("&Adiciona"), tr("&Modifica"),
+                      tr("&Exclui"));
 }
 
 // This base asks in Portuguese whatever the language.

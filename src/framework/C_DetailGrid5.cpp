@@ -16,12 +16,8 @@ void TF_DetailGrid5::retranslateUi() {
     B_Grava->setToolTip(tr("Gravar e fechar a tela"));
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
-    Novo1->setText(tr("&Novo"));
-    Grava1->setText(tr("&Grava"));
-    Sair1->setText(tr("&Sair"));
-    Adiciona1->setText(tr("&Adiciona"));
-    Modifica1->setText(tr("&Modifica"));
-    Exclui1->setText(tr("&Exclui"));
+    aplicaTextosMenus(tr("&Novo"), tr("&Grava"), tr("&Sair"), tr("&Adiciona"), tr("&Modifica"),
+                      tr("&Exclui"));
 }
 
 QString TF_DetailGrid5::perguntaExcluir() const {

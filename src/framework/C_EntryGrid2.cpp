@@ -3,13 +3,10 @@
 #include "C_FiltroGlobal.h"
 #include "GridViews.h"
 #include "SqlRewrite.h"
-#include "U_Listagem.h"
-#include "U_Listagem5.h"
 #include "data/datasetmodel.h"
 #include "data/query.h"
 #include "data/tempquery.h"
 #include "data/updatesql.h"
-#include "module/routines.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -18,86 +15,26 @@
 namespace compras::framework {
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent, const QString& name)
-    : FormBase(parent, name.isEmpty() ? QStringLiteral("F_EntryGrid2") : name) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    toolbar.build(this, QSize(67, 26));
-    Panel_ToolBar = toolbar.Panel_ToolBar;
-    Bevel_Panel = toolbar.Bevel_Panel;
-    Panel_TopToolBar = toolbar.Panel_TopToolBar;
-    ToolBar1 = toolbar.ToolBar1;
-    B_Novo = toolbar.addButton(QStringLiteral("B_Novo"));
-    B_Altera = toolbar.addButton(QStringLiteral("B_Altera"));
-    B_Exclui = toolbar.addButton(QStringLiteral("B_Exclui"));
-    toolbar.addDivider();
-    B_Filtro = toolbar.addButton(QStringLiteral("B_Filtro"));
-    B_Print = toolbar.addButton(QStringLiteral("B_Print"));
+    : EntryGridBase(parent, name.isEmpty() ? QStringLiteral("F_EntryGrid2") : name, Familia::Dois) {
     B_Print->setEnabled(false);
-    toolbar.addDivider();
-    B_Sair = toolbar.addButton(QStringLiteral("B_Sair"));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = new TMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert));
-    Altera1 = new TMenuItem(PopupMenu1, QStringLiteral("Altera1"),
-                            QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = new TMenuItem(PopupMenu1, QStringLiteral("Exclui1"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    PopupMenu1->addSeparator();
-    Filtro1 =
-        new TMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 =
-        new TMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    PopupMenu1->addSeparator();
-    Sair1 = new TMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4));
     PopupMenu1->addSeparator();
     Permisses1 = new TMenuItem(PopupMenu1, QStringLiteral("Permisses1"));
-    setPopupMenu(this, PopupMenu1);
-
-    onClick(B_Novo, this, [this] { B_NovoClick(); });
-    onClick(B_Altera, this, [this] { B_AlteraClick(); });
-    onClick(B_Exclui, this, [this] { B_ExcluiClick(); });
-    onClick(B_Filtro, this, [this] { B_FiltroClick(); });
-    onClick(B_Print, this, [this] { B_PrintClick(); });
-    onClick(B_Sair, this, [this] { B_SairClick(); });
-    const std::pair<TMenuItem*, TSpeedButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},
-                                                           {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
-                                                           {Imprime1, B_Print}, {Sair1, B_Sair}};
-    for (const auto& [item, button] : clicks)
-        onTriggered(item, this, [b = button] { b->click(); });
-    resize(760, 480);
     TF_EntryGrid2::retranslateUi();
-}
-
-TF_EntryGrid2::~TF_EntryGrid2() {
-    TF_EntryGrid2::FormDestroy();
 }
 
 void TF_EntryGrid2::retranslateUi() {
     setWindowTitle(tr("F_EntryGrid2"));
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
-    // Without update rights the edit button only opens the record for viewing.
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a tela"));
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
+    aplicaTextos({tr("&Novo"), tr("Cria um novo registro"), tr("&Altera"),
+                  tr("Altera o registro corrente"), tr("&Exclui"), tr("Exclui o registro corrente"),
+                  tr("&Filtro"), tr("Filtra os dados"), tr("&Imprime"),
+                  tr("Imprime relatório de conferência"), tr("&Sair"), tr("Fechar a tela")});
+    B_Altera->setText(captionAltera());
     Permisses1->setText(tr("Permissões"));
 }
 
-void TF_EntryGrid2::FormCreate() {
-    LogAuditoriaLiberado = true;
+// Without update rights the edit button only opens the record for viewing.
+QString TF_EntryGrid2::captionAltera() const {
+    return NO_Update ? tr("&Visualiza") : tr("&Altera");
 }
 
 void TF_EntryGrid2::FormShow() {
@@ -106,27 +43,15 @@ void TF_EntryGrid2::FormShow() {
     if (MainTableFiltro)
         SQL_INICIAL_Filtro = MainTableFiltro->sqlText();
     QApplication::processEvents();
-    const Direitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    leDireitos();
     B_Novo->setEnabled(!NO_Insert);
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    B_Altera->setText(captionAltera());
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
     if (MainTable)
         MainTable->open();
-}
-
-void TF_EntryGrid2::FormDestroy() {
-    if (MainTable)
-        MainTable->close();
-}
-
-bool TF_EntryGrid2::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::NextControl, e);
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(data::Query* query) {
@@ -203,19 +128,9 @@ void TF_EntryGrid2::OrdenaColuna(data::DBGrid* grid, int column) {
     ordena(grid, column, false);
 }
 
-void TF_EntryGrid2::B_PrintClick() {
+QString TF_EntryGrid2::tituloListagem() const {
     // This base has no translation of its own: the listing's title is Portuguese.
-    const QString titulo = QStringLiteral("Listagem ") + windowTitle();
-    if (Grid)
-        TF_Listagem::Mostra(Grid, titulo, this);
-    else if (cxGridTV)
-        TF_Listagem5::Mostra(cxGridTV, report::GridKind::TableView, titulo, this);
-    else if (cxGridBandTV)
-        TF_Listagem5::Mostra(cxGridBandTV, report::GridKind::BandedView, titulo, this);
-}
-
-void TF_EntryGrid2::B_SairClick() {
-    close();
+    return QStringLiteral("Listagem ") + windowTitle();
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& chave) {

@@ -2,23 +2,15 @@
 
 #include "C_FiltroGlobal2.h"
 #include "SqlRewrite.h"
-#include "U_Listagem5.h"
-#include "module/routines.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QMenu>
 
 namespace compras::framework {
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent, const QString& name)
-    : FormBase(parent, name.isEmpty() ? QStringLiteral("F_EntryGrid5") : name) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    toolbar.build(this, QSize(70, 26));
-    Panel_ToolBar = toolbar.Panel_ToolBar;
-    Bevel_Panel = toolbar.Bevel_Panel;
-    Panel_TopToolBar = toolbar.Panel_TopToolBar;
-    ToolBar1 = toolbar.ToolBar1;
+    : EntryGridBase(parent, name.isEmpty() ? QStringLiteral("F_EntryGrid5") : name,
+                    Familia::Cinco) {
     Template_Panel1 = new QFrame(this);
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
     auto* holder = new QVBoxLayout(Template_Panel1);
@@ -26,34 +18,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent, const QString& name)
     mainLayout()->removeWidget(Panel_ToolBar);
     holder->addWidget(Panel_ToolBar);
     mainLayout()->insertWidget(0, Template_Panel1);
-
-    toolbar.addDivider(true);
-    B_Novo = toolbar.addButton(QStringLiteral("B_Novo"));
-    B_Altera = toolbar.addButton(QStringLiteral("B_Altera"));
-    B_Exclui = toolbar.addButton(QStringLiteral("B_Exclui"));
-    toolbar.addDivider();
-    B_Localiza = toolbar.addButton(QStringLiteral("B_Localiza"));
-    B_Pesquisa_Principal = toolbar.addButton(QStringLiteral("B_Pesquisa_Principal"));
-    B_Filtro = toolbar.addButton(QStringLiteral("B_Filtro"));
-    B_Print = toolbar.addButton(QStringLiteral("B_Print"));
-    toolbar.addDivider();
-    B_Sair = toolbar.addButton(QStringLiteral("B_Sair"));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = new TMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert));
-    Altera1 = new TMenuItem(PopupMenu1, QStringLiteral("Altera1"),
-                            QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = new TMenuItem(PopupMenu1, QStringLiteral("Exclui1"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    PopupMenu1->addSeparator();
-    Filtro1 =
-        new TMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 =
-        new TMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    PopupMenu1->addSeparator();
-    Sair1 = new TMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    setPopupMenu(this, PopupMenu1);
+    B_Localiza = toolbar.addButton(QStringLiteral("B_Localiza"), B_Filtro);
+    B_Pesquisa_Principal = toolbar.addButton(QStringLiteral("B_Pesquisa_Principal"), B_Filtro);
 
     MainTable = new data::Query(this, QStringLiteral("MainTable"));
     MainTable->setDatabaseName(QStringLiteral("Data_base"));
@@ -65,78 +31,35 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent, const QString& name)
     MainTable->afterOpen = [this](data::Query&) { MainTableAfterOpen(); };
     MainTable->afterPost = [this](data::Query&) { MainTableAfterPost(); };
     MainTable->afterDelete = [this](data::Query&) { MainTableAfterDelete(); };
+    Q_Criterio_Filtro2 =
+        criaTabelaCriterios(this, QStringLiteral("Q_Criterio_Filtro2"), Upd_Criterio);
 
-    Q_Criterio_Filtro2 = new data::Query(this, QStringLiteral("Q_Criterio_Filtro2"));
-    Q_Criterio_Filtro2->setSql(sqlCriterios());
-    Q_Criterio_Filtro2->setCachedUpdates(true);
-    Upd_Criterio = new data::UpdateSql(this, QStringLiteral("Upd_Criterio"));
-    Upd_Criterio->modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
-    Upd_Criterio->insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
-    Upd_Criterio->deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
-    Q_Criterio_Filtro2->setUpdateObject(Upd_Criterio);
-
-    onClick(B_Novo, this, [this] { B_NovoClick(); });
-    onClick(B_Altera, this, [this] { B_AlteraClick(); });
-    onClick(B_Exclui, this, [this] { B_ExcluiClick(); });
     onClick(B_Localiza, this, [this] { B_LocalizaClick(); });
     onClick(B_Pesquisa_Principal, this, [this] { B_Pesquisa_PrincipalClick(); });
-    onClick(B_Filtro, this, [this] { B_FiltroClick(); });
-    onClick(B_Print, this, [this] { B_PrintClick(); });
-    onClick(B_Sair, this, [this] { B_SairClick(); });
-    const std::pair<TMenuItem*, TSpeedButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},
-                                                           {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
-                                                           {Imprime1, B_Print}, {Sair1, B_Sair}};
-    for (const auto& [item, button] : clicks)
-        onTriggered(item, this, [b = button] { b->click(); });
-    resize(760, 480);
     TF_EntryGrid5::retranslateUi();
-}
-
-TF_EntryGrid5::~TF_EntryGrid5() {
-    TF_EntryGrid5::FormDestroy();
 }
 
 void TF_EntryGrid5::retranslateUi() {
     setWindowTitle(tr("EntryGrid5"));
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
-    B_Altera->setText(tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    aplicaTextos({tr("&Novo"), tr("Cria um novo registro"), tr("&Altera"),
+                  tr("Altera o registro corrente"), tr("&Exclui"), tr("Exclui o registro corrente"),
+                  tr("&Filtro"), tr("Filtra os dados"), tr("&Imprime"),
+                  tr("Imprime relatório de conferência"), tr("&Sair"), tr("Fechar a janela")});
     B_Localiza->setText(tr("&Localiza"));
     B_Localiza->setToolTip(tr("Localiza um registro"));
+    // The search button shares the find button's hint, as it always has.
     B_Pesquisa_Principal->setText(tr("&Pesquisa"));
     B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a janela"));
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
 }
 
 QString TF_EntryGrid5::IDS_0() const {
     return tr("Listagem ");
 }
 
-void TF_EntryGrid5::FormCreate() {
-    LogAuditoriaLiberado = true;
-}
-
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2->open();
     QApplication::processEvents();
-    const Direitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    leDireitos();
     MainTable->open();
     Ativa_Desativa_Botoes();
 }
@@ -144,14 +67,6 @@ void TF_EntryGrid5::FormShow() {
 void TF_EntryGrid5::FormClose(CloseAction& action) {
     Q_UNUSED(action);
     Q_Criterio_Filtro2->close();
-}
-
-void TF_EntryGrid5::FormDestroy() {
-    MainTable->close();
-}
-
-bool TF_EntryGrid5::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::GridColumns, e);
 }
 
 void TF_EntryGrid5::MainTableAfterOpen() {
@@ -233,23 +148,13 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* view, TcxGridColumn* 
     view->EndUpdate();
 }
 
-void TF_EntryGrid5::B_PrintClick() {
-    // Always the listing of the second family, a plain grid included. The Portuguese word ends
-    // in a space and its translations do not: a space is put in whatever the language.
+QString TF_EntryGrid5::tituloListagem() const {
+    // The Portuguese word ends in a space and its translations do not: a space is put in
+    // whatever the language.
     QString prefixo = IDS_0();
     if (!prefixo.isEmpty() && !prefixo.endsWith(QLatin1Char(' ')))
         prefixo += QLatin1Char(' ');
-    const QString titulo = prefixo + windowTitle();
-    if (Grid)
-        TF_Listagem5::Mostra(Grid, report::GridKind::Plain, titulo, this);
-    else if (cxGridTV)
-        TF_Listagem5::Mostra(cxGridTV, report::GridKind::TableView, titulo, this);
-    else if (cxGridBandTV)
-        TF_Listagem5::Mostra(cxGridBandTV, report::GridKind::BandedView, titulo, this);
-}
-
-void TF_EntryGrid5::B_SairClick() {
-    close();
+    return prefixo + windowTitle();
 }
 
 } // namespace compras::framework

@@ -3,44 +3,23 @@
 // follow whether there is a current record, the criteria-table filter that remembers its rows,
 // search and print buttons, sorting by column title of plain grids and grid-suite views.
 
-#include "FormBase.h"
-#include "GridViews.h"
-#include "data/datasetmodel.h"
-#include "data/query.h"
+#include "EntryGridBase.h"
 #include "data/updatesql.h"
-
-#include <QPointer>
-
-class QMenu;
 
 namespace compras::framework {
 
 class TF_FiltroGlobal2;
 
-class TF_EntryGrid5 : public FormBase {
+class TF_EntryGrid5 : public EntryGridBase {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget* parent = nullptr, const QString& name = QString());
-    ~TF_EntryGrid5() override;
 
     QFrame* Template_Panel1;
-    QFrame* Panel_ToolBar;
-    QFrame* Bevel_Panel;
-    QFrame* Panel_TopToolBar;
-    QFrame* ToolBar1;
-    TSpeedButton* B_Novo;
-    TSpeedButton* B_Altera;
-    TSpeedButton* B_Exclui;
     TSpeedButton* B_Localiza;
     TSpeedButton* B_Pesquisa_Principal;
-    TSpeedButton* B_Filtro;
-    TSpeedButton* B_Print;
-    TSpeedButton* B_Sair;
-    QMenu* PopupMenu1;
-    TMenuItem *Novo1, *Altera1, *Exclui1, *Filtro1, *Imprime1, *Sair1;
 
-    // The screen's main query: screens give it its statement and update statements.
-    data::Query* MainTable;
+    // MainTable is the screen's own query: screens give it its statement and update statements.
     data::UpdateSql* UPD_MainTable;
     data::DataSource* DS_MainTable;
     // The criteria rows of the filter dialog, kept between filters.
@@ -48,15 +27,6 @@ public:
     data::UpdateSql* Upd_Criterio;
 
     QPointer<TF_FiltroGlobal2> F_FiltroGlobal2;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    QPointer<QObject> Report;
-    QPointer<data::DBGrid> Grid;
-    QPointer<TcxGridDBTableView> cxGridTV;
-    QPointer<TcxGridDBBandedTableView> cxGridBandTV;
-    QStringList ReportFields;
-    QString Log_Korva;
 
     // The buttons and menu items follow whether MainTable has a current record.
     void Ativa_Desativa_Botoes();
@@ -66,27 +36,18 @@ public:
     // "Listagem " in the active language.
     QString IDS_0() const;
 
-    virtual void B_NovoClick() {}
-    virtual void B_AlteraClick() {}
-    virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick() {}
     virtual void B_Pesquisa_PrincipalClick() {}
-    virtual void B_FiltroClick();
-    virtual void B_PrintClick();
-    virtual void B_SairClick();
+    void B_FiltroClick() override;
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
     void FormClose(CloseAction& action) override;
-    virtual void FormDestroy();
-    bool FormKeyPress(QKeyEvent* e) override;
     virtual void MainTableAfterOpen();
     virtual void MainTableAfterPost();
     virtual void MainTableAfterDelete();
     void retranslateUi() override;
-
-    ToolbarStrip toolbar;
+    QString tituloListagem() const override;
 };
 
 // Appends every row of `origem` to `destino` (closed and reopened first), field by position.

@@ -15,6 +15,7 @@ TFilter::TFilter(QWidget* parent, const QString& name)
 }
 
 void TFilter::retranslateUi() {
+    // The bare base's caption has always been English; the dialogs set their own.
     setWindowTitle(tr("Filter"));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
@@ -29,7 +30,7 @@ void TFilter::B_CancelaClick() {
 }
 
 bool TFilter::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::GridColumnsKeepEditors, e);
+    return applyEnterRule(EnterRule::GridColumnsKeepMemos, e);
 }
 
 } // namespace compras::framework

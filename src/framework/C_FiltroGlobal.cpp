@@ -1,9 +1,9 @@
 #include "C_FiltroGlobal.h"
 
 #include "SqlRewrite.h"
-#include "data/format.h"
 #include "data/query.h"
 #include "data/sqltext.h"
+#include "module/routines.h"
 #include "module/uiservice.h"
 
 #include <QBoxLayout>
@@ -28,7 +28,7 @@ public:
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
-    : TFilter(parent, QStringLiteral("F_FiltroGlobal")) {
+    : FiltroBase(parent, QStringLiteral("F_FiltroGlobal")) {
     Query1 = new data::Query(this, QStringLiteral("Query1"));
     Query1->setDatabaseName(QStringLiteral("Data_Base"));
     buildPages();
@@ -206,13 +206,8 @@ QString TF_FiltroGlobal::Filtro(data::Query* tabela, bool Oculto) {
 
     ListFieldWhere->clear();
     ListFieldOrder->clear();
-    // The column names need the statement's columns: a closed query is described by opening
-    // it as it is (nothing else changes).
-    if (!tabela->active())
-        tabela->open();
     const QStringList selecionadas = ordemSelecionada();
-    for (data::Field* f : tabela->fields()) {
-        const QString nome = f->fieldName();
+    for (const QString& nome : colunas(tabela)) {
         ListFieldWhere->addItem(nome);
         bool usada = false;
         for (const QString& s : selecionadas)
@@ -223,19 +218,21 @@ QString TF_FiltroGlobal::Filtro(data::Query* tabela, bool Oculto) {
             ListFieldOrder->addItem(nome);
     }
     StrWhere = MemoWhere->toPlainText();
-    if (Oculto)
-        return montaComando() ? ResultCommand : tabela->sqlText();
+    if (Oculto) {
+        montaComando(true);
+        return ResultCommand;
+    }
     if (exec() == mrOk)
         return ResultCommand;
     return tabela->sqlText();
 }
 
 void TF_FiltroGlobal::B_OKClick() {
-    if (montaComando())
+    if (montaComando(false))
         setModalResult(mrOk);
 }
 
-bool TF_FiltroGlobal::montaComando() {
+bool TF_FiltroGlobal::montaComando(bool oculto) {
     const QString criterio = MemoWhere->toPlainText().trimmed();
     const QString extra = CONDICAO_EXTRA.trimmed();
     QString condicao;
@@ -291,10 +288,16 @@ bool TF_FiltroGlobal::montaComando() {
         throw;
     } catch (const std::exception& e) {
         Query1->close();
+        const bool invalido = dynamic_cast<const CriterioInvalido*>(&e) != nullptr;
         const QString motivo =
-            dynamic_cast<const CriterioInvalido*>(&e)
-                ? tr("O critério deve ser uma única condição, completa entre parênteses.")
-                : QString::fromUtf8(e.what());
+            invalido ? tr("O critério deve ser uma única condição, completa entre parênteses.")
+                     : QString::fromUtf8(e.what());
+        // A filter applied by code: whoever applied it deals with the failure.
+        if (oculto) {
+            if (invalido)
+                throw Erro(motivo);
+            throw;
+        }
         ui::error(tr("Erro no filtro!") + QLatin1Char('\n') +
                       tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") +
                       QLatin1Char('\n') + motivo,
@@ -333,6 +336,8 @@ void TF_FiltroGlobal::Expressao(const QString& prompt, const QString& operador) 
 void TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString coluna = colunaSelecionada();
     if (coluna.isEmpty()) {
+        // Worded unlike the other buttons' message (and with its blank before "!") since the
+        // suite's first version; kept.
         ui::error(tr("Nenhum campo foi selecionado !"), this);
         data::raiseAbort();
     }
@@ -369,33 +374,11 @@ void TF_FiltroGlobal::Periodo() {
 
 QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     data::Field* f = MTable ? MTable->findField(colunaSelecionada()) : nullptr;
-    const data::FieldType tipo = f ? f->dataType() : data::FieldType::String;
-    switch (tipo) {
-    case data::FieldType::Date:
-    case data::FieldType::DateTime: {
-        bool ok = false;
-        const QDate d = data::strToDate(valor.trimmed(), &ok);
-        if (!ok || !d.isValid()) {
-            ui::error(tr("Data Inválida!") + QLatin1Char('\n') + tr("Estilo válido : DD/MM/AAAA"),
-                      this);
-            data::raiseAbort();
-        }
-        return QStringLiteral("TO_DATE('") + data::formatDate(d) +
-               QStringLiteral("', 'DD-MM-YYYY')");
-    }
-    case data::FieldType::Integer:
-    case data::FieldType::LargeInt:
-    case data::FieldType::Float: {
-        bool ok = false;
-        const double n = data::strToFloat(valor.trimmed(), &ok);
-        // Anything that is no number goes as text: the test statement then reports it.
-        if (!ok)
-            return sql::literal(valor);
-        return QString::fromLatin1(data::variantToSqlText(QVariant(n)));
-    }
-    default:
-        return sql::literal(valor);
-    }
+    return literal(valor, f ? f->dataType() : data::FieldType::String);
+}
+
+QString TF_FiltroGlobal::mensagemDataInvalida() const {
+    return tr("Data Inválida!") + QLatin1Char('\n') + tr("Estilo válido : DD/MM/AAAA");
 }
 
 void TF_FiltroGlobal::adicionaOrdem() {

@@ -5,8 +5,7 @@
 // is the user's own; it is applied only after a test statement built the same way, which must
 // return no rows, opened without error.
 
-#include "C_Filter.h"
-#include "data/value.h"
+#include "FiltroBase.h"
 
 #include <QPointer>
 #include <vector>
@@ -31,7 +30,7 @@ struct ParametroFiltro {
     data::FieldType tipo = data::FieldType::Unknown;
 };
 
-class TF_FiltroGlobal : public TFilter {
+class TF_FiltroGlobal : public FiltroBase {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* parent = nullptr);
@@ -41,8 +40,9 @@ public:
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
 
-    // The list's statement rewritten (the query's current text on cancel, or when a hidden run
-    // fails its test); ParametersCount and ParametersValues are filled.
+    // The list's statement rewritten (the query's current text on cancel); ParametersCount and
+    // ParametersValues are filled. Run hidden (`Oculto`: by code, without showing the dialog),
+    // a criterion that fails the test raises its failure to the caller instead of a message.
     QString Filtro(data::Query* tabela, bool Oculto);
 
     // Texts appended to the condition by the insertion buttons.
@@ -83,10 +83,12 @@ public:
 protected:
     void B_OKClick() override;
     void retranslateUi() override;
+    QString mensagemDataInvalida() const override;
 
 private:
-    // Builds ResultCommand after testing it; false (with the message shown) when it fails.
-    bool montaComando();
+    // Builds ResultCommand after testing it. When the test fails: hidden, the failure goes on;
+    // otherwise the message is shown and the result is false.
+    bool montaComando(bool oculto);
     QString colunaSelecionada() const;
     void acrescenta(const QString& texto);
     void adicionaOrdem();

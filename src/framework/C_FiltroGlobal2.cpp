@@ -1,7 +1,6 @@
 #include "C_FiltroGlobal2.h"
 
 #include "SqlRewrite.h"
-#include "data/format.h"
 #include "module/uiservice.h"
 
 #include <QBoxLayout>
@@ -20,6 +19,18 @@ QStringList sqlCriterios() {
             QStringLiteral("where 1 = 0")};
 }
 
+data::Query* criaTabelaCriterios(QObject* owner, const QString& name, data::UpdateSql*& upd) {
+    auto* q = new data::Query(owner, name);
+    q->setSql(sqlCriterios());
+    q->setCachedUpdates(true);
+    upd = new data::UpdateSql(owner, QStringLiteral("Upd_Criterio"));
+    upd->modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
+    upd->insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
+    upd->deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
+    q->setUpdateObject(upd);
+    return q;
+}
+
 QStringList TF_FiltroGlobal2::operadores() {
     return {
         QStringLiteral("IGUAL"),       QStringLiteral("DIFERENTE"),  QStringLiteral("MAIOR"),
@@ -29,15 +40,8 @@ QStringList TF_FiltroGlobal2::operadores() {
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
-    : TFilter(parent, QStringLiteral("F_FiltroGlobal2")) {
-    Q_Criterio = new data::Query(this, QStringLiteral("Q_Criterio"));
-    Q_Criterio->setSql(sqlCriterios());
-    Q_Criterio->setCachedUpdates(true);
-    Upd_Criterio = new data::UpdateSql(this, QStringLiteral("Upd_Criterio"));
-    Upd_Criterio->modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
-    Upd_Criterio->insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
-    Upd_Criterio->deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
-    Q_Criterio->setUpdateObject(Upd_Criterio);
+    : FiltroBase(parent, QStringLiteral("F_FiltroGlobal2")) {
+    Q_Criterio = criaTabelaCriterios(this, QStringLiteral("Q_Criterio"), Upd_Criterio);
     DS_Criterio = new data::DataSource(this, QStringLiteral("DS_Criterio"));
     DS_Criterio->setDataSet(Q_Criterio);
     QryTeste = new data::Query(this, QStringLiteral("QryTeste"));
@@ -158,31 +162,9 @@ void TF_FiltroGlobal2::atualizaEdicao() {
     DBEdit1->setReadOnly(op == QLatin1String("NULO") || op.isEmpty());
 }
 
-QString TF_FiltroGlobal2::formata(const QString& valor, data::FieldType tipo) const {
-    switch (tipo) {
-    case data::FieldType::Date:
-    case data::FieldType::DateTime: {
-        bool ok = false;
-        const QDate d = data::strToDate(valor, &ok);
-        if (!ok || !d.isValid()) {
-            ui::error(tr("Data Inválida!") + QLatin1Char('\n') + tr("Formato válido : DD/MM/AAAA"),
-                      const_cast<TF_FiltroGlobal2*>(this));
-            data::raiseAbort();
-        }
-        return QStringLiteral("TO_DATE('") + data::formatDate(d) +
-               QStringLiteral("', 'DD-MM-YYYY')");
-    }
-    case data::FieldType::Integer:
-    case data::FieldType::LargeInt:
-    case data::FieldType::Float: {
-        bool ok = false;
-        const double n = data::strToFloat(valor, &ok);
-        // What is no number goes as text: the test statement then refuses it.
-        return ok ? QString::fromLatin1(data::variantToSqlText(QVariant(n))) : sql::literal(valor);
-    }
-    default:
-        return sql::literal(valor);
-    }
+QString TF_FiltroGlobal2::mensagemDataInvalida() const {
+    // The other filter dialog says "Estilo"; this one has always said "Formato".
+    return tr("Data Inválida!") + QLatin1Char('\n') + tr("Formato válido : DD/MM/AAAA");
 }
 
 QString TF_FiltroGlobal2::condicao(const QString& conector, const QString& campo,
@@ -197,22 +179,22 @@ QString TF_FiltroGlobal2::condicao(const QString& conector, const QString& campo
     QString sinal, valor;
     if (op == QLatin1String("IGUAL") || op.isEmpty()) {
         sinal = QStringLiteral("=");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("DIFERENTE")) {
         sinal = QStringLiteral("<>");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("MAIOR")) {
         sinal = QStringLiteral(">");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("MAIOR IGUAL")) {
         sinal = QStringLiteral(">=");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("MENOR")) {
         sinal = QStringLiteral("<");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("MENOR IGUAL")) {
         sinal = QStringLiteral("<=");
-        valor = formata(v1, tipo);
+        valor = literal(v1, tipo);
     } else if (op == QLatin1String("INICIADO")) {
         sinal = QStringLiteral("LIKE");
         valor = sql::literal(v1 + QLatin1Char('%'));
@@ -224,12 +206,12 @@ QString TF_FiltroGlobal2::condicao(const QString& conector, const QString& campo
         valor = sql::literal(QLatin1Char('%') + v1 + QLatin1Char('%'));
     } else if (op == QLatin1String("ENTRE")) {
         sinal = QStringLiteral("BETWEEN");
-        valor = formata(v1, tipo) + QStringLiteral(" AND ") + formata(valor2.trimmed(), tipo);
+        valor = literal(v1, tipo) + QStringLiteral(" AND ") + literal(valor2.trimmed(), tipo);
     } else if (op == QLatin1String("DENTRO")) {
         sinal = QStringLiteral("IN");
         QStringList itens;
         for (const QString& item : v1.split(QLatin1Char(',')))
-            itens << formata(item.trimmed(), tipo);
+            itens << literal(item.trimmed(), tipo);
         valor = QLatin1Char('(') + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
     } else if (op == QLatin1String("NULO")) {
         sinal = QStringLiteral("IS NULL");
@@ -270,13 +252,9 @@ bool TF_FiltroGlobal2::TestaCriterio(data::Query* query) {
 void TF_FiltroGlobal2::Filtro(data::Query* tabela) {
     ensureCreated();
     OK = false;
-    if (!tabela->active())
-        tabela->open();
-    QStringList colunas;
-    for (data::Field* f : tabela->fields())
-        colunas << f->fieldName();
-    DBComboBox1->setItems(colunas);
-    CampoDefault = colunas.value(0);
+    const QStringList nomes = colunas(tabela);
+    DBComboBox1->setItems(nomes);
+    CampoDefault = nomes.value(0);
     ParametersValues.clear();
     for (const data::Param& p : tabela->params())
         ParametersValues.emplace_back(p.value(), p.dataType());

@@ -3,7 +3,7 @@
 // column, an operator and its values; the dialog rewrites the list's statement itself, values
 // written as literals of their column's type, after a test statement opened without error.
 
-#include "C_Filter.h"
+#include "FiltroBase.h"
 #include "data/datasetmodel.h"
 #include "data/dbcontrols.h"
 #include "data/query.h"
@@ -15,7 +15,7 @@ class QLabel;
 
 namespace compras::framework {
 
-class TF_FiltroGlobal2 : public TFilter {
+class TF_FiltroGlobal2 : public FiltroBase {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget* parent = nullptr);
@@ -54,14 +54,17 @@ public:
 
 protected:
     void retranslateUi() override;
+    QString mensagemDataInvalida() const override;
 
 private:
     void atualizaEdicao();
-    QString formata(const QString& valor, data::FieldType tipo) const;
     QLabel *lblTitulo_, *lblCampo_, *lblOperador_, *lblValor_;
 };
 
 // The SQL of a criteria table: five text columns and no row.
 QStringList sqlCriterios();
+// A criteria table owned by `owner`. Its update object (`upd`) holds only comments, so that rows
+// are added, changed and removed in the cache without any statement reaching the database.
+data::Query* criaTabelaCriterios(QObject* owner, const QString& name, data::UpdateSql*& upd);
 
 } // namespace compras::framework

@@ -89,6 +89,17 @@ void DetailGridBase::leDireitos() {
     NO_Delete = d.NO_Delete;
 }
 
+void DetailGridBase::aplicaTextosMenus(const QString& novo, const QString& grava,
+                                       const QString& sair, const QString& adiciona,
+                                       const QString& modifica, const QString& exclui) {
+    Novo1->setText(novo);
+    Grava1->setText(grava);
+    Sair1->setText(sair);
+    Adiciona1->setText(adiciona);
+    Modifica1->setText(modifica);
+    Exclui1->setText(exclui);
+}
+
 void DetailGridBase::restauraSalvos() {
     for (size_t i = 0; i < SavedObjects.size(); ++i) {
         TSavedObject& s = SavedObjects[i];
@@ -333,7 +344,7 @@ void DetailGridBase::FormClose(CloseAction& action) {
 }
 
 bool DetailGridBase::FormKeyPress(QKeyEvent* e) {
-    return applyEnterRule(EnterRule::GridColumnsKeepEditors, e);
+    return applyEnterRule(EnterRule::GridColumnsKeepMemos, e);
 }
 
 } // namespace compras::framework

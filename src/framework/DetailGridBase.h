@@ -92,6 +92,9 @@ protected:
     virtual QString perguntaGravar() const = 0;
 
     void leDireitos();
+    // The captions of the menu items, in the screen's language.
+    void aplicaTextosMenus(const QString& novo, const QString& grava, const QString& sair,
+                           const QString& adiciona, const QString& modifica, const QString& exclui);
     // Puts back what a view-only use saved.
     void restauraSalvos();
 

@@ -153,8 +153,9 @@ bool FormBase::applyEnterRule(EnterRule rule, QKeyEvent* e) {
             moveToNextColumn(gridOf(focus));
             return false;
         }
-        if (rule == EnterRule::GridColumnsKeepEditors &&
-            (isMultiLineText(focus) || isSuiteGrid(focus)))
+        if (rule != EnterRule::GridColumns && isMultiLineText(focus))
+            return false;
+        if (rule == EnterRule::GridColumnsKeepEditors && isSuiteGrid(focus))
             return false;
     }
     selectNext();

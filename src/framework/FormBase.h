@@ -46,8 +46,10 @@ public:
 // - GridColumns: in a plain data grid the selected column moves right (wrapping) and the grid
 //   still gets the key; elsewhere swallowed and the focus moves on;
 // - GridColumnsKeepEditors: as GridColumns, but multi-line text boxes and grid-suite grids keep
-//   the key (a new line, the grid's own move to the next cell).
-enum class EnterRule { NextControl, GridColumns, GridColumnsKeepEditors };
+//   the key (a new line, the grid's own move to the next cell);
+// - GridColumnsKeepMemos: as GridColumns, but multi-line text boxes keep the key; a grid-suite
+//   grid does not (the record forms: Enter leaves it for the next control).
+enum class EnterRule { NextControl, GridColumns, GridColumnsKeepEditors, GridColumnsKeepMemos };
 
 // What a close handler decides.
 enum class CloseAction { None, Hide, Free };

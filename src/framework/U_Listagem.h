@@ -2,17 +2,12 @@
 // The standard listing: the report page with a column header and a detail line per record,
 // built at run time from what a list screen's grid shows.
 
+#include "ListagemBase.h"
 #include "U_Relatorio_Default.h"
-
-#include <QStringList>
-
-namespace compras::data {
-class DBGrid;
-}
 
 namespace compras {
 
-class TF_Listagem : public TF_Relatorio_Default {
+class TF_Listagem : public ListagemBase<TF_Relatorio_Default> {
     Q_OBJECT
 public:
     explicit TF_Listagem(QObject* owner = nullptr);
@@ -24,9 +19,6 @@ public:
 
     // A list screen's standard listing: built from the grid, titled, previewed and freed.
     static void Mostra(data::DBGrid* grid, const QString& titulo, QWidget* parent = nullptr);
-
-    report::Band* ColumnHeaderBand1;
-    report::Band* DetailBand1;
 };
 
 } // namespace compras

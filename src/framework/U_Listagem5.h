@@ -2,18 +2,12 @@
 // The listing of the second family of screens, on TF_Relatorio_Default5: built from a plain
 // grid or a grid-suite view, numbers right-aligned.
 
+#include "ListagemBase.h"
 #include "U_Relatorio_Default5.h"
-#include "report/listing.h"
-
-#include <QStringList>
-
-namespace compras::data {
-class DBGrid;
-}
 
 namespace compras {
 
-class TF_Listagem5 : public TF_Relatorio_Default5 {
+class TF_Listagem5 : public ListagemBase<TF_Relatorio_Default5> {
     Q_OBJECT
 public:
     explicit TF_Listagem5(QObject* owner = nullptr);
@@ -27,9 +21,6 @@ public:
     // A list screen's standard listing: built from the grid, titled, previewed and freed.
     static void Mostra(data::DBGrid* grid, report::GridKind kind, const QString& titulo,
                        QWidget* parent = nullptr);
-
-    report::Band* ColumnHeaderBand1;
-    report::Band* DetailBand1;
 };
 
 } // namespace compras

@@ -1,28 +1,11 @@
 #include "U_Relatorio_Default5.h"
 
-#include "report/standardpage.h"
-
 namespace compras {
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* owner)
-    : report::Report(owner, QStringLiteral("F_Relatorio_Default5")) {
-    const report::StandardPage p = report::buildStandardPage(
-        *this,
-        {QStringLiteral("QRBand2"), QStringLiteral("QRImage1"), QStringLiteral("QRLabel1"),
-         QStringLiteral("QRShape2"), QStringLiteral("QRBand4"), QStringLiteral("ShapeRodape"),
-         QStringLiteral("QRLabel4"), QStringLiteral("QRLabel5"), QStringLiteral("QRSysData1"),
-         QStringLiteral("QRLabel6"), QStringLiteral("QRSysData2")});
-    QRBand2 = p.header;
-    QRImage1 = p.logo;
-    QRLabel1 = p.title;
-    QRShape2 = p.headerRule;
-    QRBand4 = p.footer;
-    ShapeRodape = p.footerRule;
-    QRLabel4 = p.product;
-    QRLabel5 = p.issuedLabel;
-    QRSysData1 = p.issuedAt;
-    QRLabel6 = p.pageLabel;
-    QRSysData2 = p.pageNumber;
+    : RelatorioBase(owner, QStringLiteral("F_Relatorio_Default5"), QStringLiteral("QRShape2"),
+                    QStringLiteral("ShapeRodape")),
+      QRShape2(reguaCabecalho_), ShapeRodape(reguaRodape_) {
     QRBand2->beforePrint = [this](report::Band&) { CarregaLogotipo(); };
     retranslateUi();
 }
@@ -30,23 +13,10 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* owner)
 void TF_Relatorio_Default5::retranslateUi() {
     title = tr("Visualização");
     QRLabel1->text = tr("Título do Relatório");
+    // This page's product line has always started with a blank; kept as the reports show it.
     QRLabel4->text = tr(" KORVA - Sistemas Corporativos");
     QRLabel5->text = tr("Emissão:");
     QRLabel6->text = tr("Página:");
-}
-
-void TF_Relatorio_Default5::BeforePrint() {
-    CarregaLogotipo();
-    report::Report::BeforePrint();
-}
-
-void TF_Relatorio_Default5::CarregaLogotipo() {
-    report::loadLogoOnce(QRImage1);
-}
-
-void TF_Relatorio_Default5::Preview(QWidget* parent) {
-    deviceType = report::Device::Screen;
-    print(parent);
 }
 
 } // namespace compras

@@ -303,6 +303,12 @@ namespace {
 
 enum class Kind { ReadOnly, Enabled, Other };
 
+// The grid-suite views belong to the screen framework, a layer above this one: they are known
+// by their class name.
+bool isSuiteGrid(const QWidget* w) {
+    return w->inherits("compras::framework::TcxGridDBTableView");
+}
+
 Kind kindOf(QWidget* w) {
     if (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
         !qobject_cast<QComboBox*>(w->parentWidget()))
@@ -310,10 +316,22 @@ Kind kindOf(QWidget* w) {
     if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
         qobject_cast<QAbstractSpinBox*>(w))
         return Kind::Enabled; // memos, masked and date edits
-    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-        qobject_cast<QAbstractItemView*>(w))
-        return Kind::Enabled; // buttons, check boxes, radio buttons, lookups, grids
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<data::DBLookupComboBox*>(w) ||
+        isSuiteGrid(w))
+        return Kind::Enabled; // buttons, check boxes, radio buttons, lookup lists, suite grids
+    // Labels, panels, plain and data-aware (not lookup) combo boxes, plain grids.
     return Kind::Other;
+}
+
+// Where the controls placed inside a control are: a panel holds them itself, a grid on its
+// viewport (cell editors and the controls shown in cells). Other controls (edits, combo boxes,
+// buttons) are made of parts that are not controls of their own.
+QWidget* holderOf(QWidget* w, Kind kind) {
+    if (auto* grid = qobject_cast<QAbstractItemView*>(w))
+        return grid->viewport();
+    if (kind != Kind::Other || qobject_cast<QComboBox*>(w))
+        return nullptr;
+    return w;
 }
 
 } // namespace
@@ -324,19 +342,14 @@ void HabilitaControles(QWidget* container, bool habilitar) {
     const QList<QWidget*> children =
         container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        switch (kindOf(child)) {
-        case Kind::ReadOnly:
+        const Kind kind = kindOf(child);
+        // The controls inside come first, then the control itself.
+        if (QWidget* holder = holderOf(child, kind))
+            HabilitaControles(holder, habilitar);
+        if (kind == Kind::ReadOnly)
             static_cast<QLineEdit*>(child)->setReadOnly(!habilitar);
-            break;
-        case Kind::Enabled:
+        else if (kind == Kind::Enabled)
             child->setEnabled(habilitar);
-            break;
-        case Kind::Other:
-            // Labels, panels and other containers: their own controls are handled.
-            if (!child->children().isEmpty())
-                HabilitaControles(child, habilitar);
-            break;
-        }
     }
 }
 

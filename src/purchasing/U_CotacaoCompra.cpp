@@ -522,9 +522,8 @@ void TF_CotacaoCompra::Q_MaintableAfterPost() {
     const QVariant ano = q.fieldByName(QStringLiteral("ANO_PROCESSO"))->value();
     const QVariant numero = q.fieldByName(QStringLiteral("NUMERO_PROCESSO"))->value();
     QVariant idCotacao;
-    try {
-        if (!db->inTransaction())
-            db->startTransaction();
+    {
+        data::TransactionScope transacao(*db);
         q.applyUpdates();
         // Creates the quotation record when the process has none and gives its key either way.
         // Committed together with the process: a process without its record would never be
@@ -535,12 +534,7 @@ void TF_CotacaoCompra::Q_MaintableAfterPost() {
         cria->paramByName(QStringLiteral("numero_processo")).setValue(numero);
         cria->open();
         idCotacao = cria->field(0)->value();
-        if (db->inTransaction())
-            db->commit();
-    } catch (...) {
-        if (db->inTransaction())
-            db->rollback();
-        throw;
+        transacao.commit();
     }
     q.commitUpdates();
     if (!data::isNull(idCotacao)) {

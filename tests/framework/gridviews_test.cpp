@@ -3,6 +3,7 @@
 
 #include "data/query.h"
 #include "framework/GridViews.h"
+#include "module/routines.h"
 #include "sample_products.h"
 #include "support/screenshot.h"
 
@@ -223,6 +224,24 @@ TEST_F(GridViewTest, BandedViewDrawsBandsOverItsColumns) {
     EXPECT_TRUE(v->bandRect(1).isEmpty());
     v->Columns(2)->setVisible(true);
     screenshot(&janela, "grid_view_banded");
+}
+
+// Locking a screen's controls reaches a grid-suite view (and the controls inside it, first),
+// both kinds of view; a plain grid stays as it is.
+TEST_F(GridViewTest, LockingControlsDisablesGridSuiteViews) {
+    auto* tabela = cria<TcxGridDBTableView>();
+    auto* bandas = new TcxGridDBBandedTableView(&janela, "cxGridBandTV");
+    auto* simples = new compras::data::DBGrid(&janela);
+    auto* editor = new QLineEdit(tabela->viewport());
+    compras::HabilitaControles(&janela, false);
+    EXPECT_FALSE(tabela->isEnabled());
+    EXPECT_FALSE(bandas->isEnabled());
+    EXPECT_TRUE(simples->isEnabled());
+    EXPECT_TRUE(editor->isReadOnly());
+    compras::HabilitaControles(&janela, true);
+    EXPECT_TRUE(tabela->isEnabled());
+    EXPECT_TRUE(bandas->isEnabled());
+    EXPECT_FALSE(editor->isReadOnly());
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // sorting by column title, the criterion filter and its test statement, filters by code and
 // refreshing one record.
 
+#include "data/errors.h"
 #include "data/tempquery.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/SqlRewrite.h"
+#include "module/routines.h"
 #include "sample_products.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
@@ -342,6 +344,18 @@ TEST_F(ListTest, FilterByCodeJoinsTheUsersCriterion) {
     });
     EXPECT_EQ(linhas(), (QStringList{"Arroz", "Feijão", "Açúcar"}));
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ListTest, FilterByCodeHandsAFailingConditionToTheCaller) {
+    abre();
+    const QString antes = lista->Q_Maintable->sqlText();
+    const int abertas = aberturas;
+    EXPECT_THROW(lista->AplicaFiltro("nome ="), compras::data::DatabaseError);
+    EXPECT_THROW(lista->AplicaFiltro("1=1) or (1=1"), compras::Erro); // leaves its parentheses
+    EXPECT_TRUE(ui->messages.empty()); // no message: the caller decides
+    EXPECT_EQ(lista->Q_Maintable->sqlText(), antes);
+    EXPECT_EQ(aberturas, abertas);
+    EXPECT_EQ(lista->ULTIMA_CONDICAO_EXTRA, "");
 }
 
 TEST_F(ListTest, RefreshingOneRecordKeepsTheOthersPendingChanges) {

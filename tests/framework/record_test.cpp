@@ -2,8 +2,11 @@
 // the close question, a failing commit hook, the user's rights and the keyboard.
 
 #include "data/tempquery.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/C_Filter.h"
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_Form.h"
+#include "framework/GridViews.h"
 #include "sample_products.h"
 #include "sample_screens.h"
 #include "support/screenshot.h"
@@ -292,6 +295,29 @@ TEST_F(RecordTest, EnterInAPlainGridOfASingleWindowWrapsToTheFirstColumn) {
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(janela.Sair1->text(), "&Salir");
     EXPECT_EQ(janela.B_Sair->toolTip(), "Cerra la pantalla");
+}
+
+// In a record form (and in the filter dialogs, which follow its rule) Enter in a grid-suite view
+// moves on to the next control, as anywhere but in a plain grid or a memo.
+TEST_F(RecordTest, EnterInAGridSuiteViewMovesToTheNextControl) {
+    compras::framework::TF_DetailGrid2 detalhe;
+    compras::framework::TFilter filtro;
+    for (compras::framework::FormBase* janela :
+         {static_cast<compras::framework::FormBase*>(&detalhe),
+          static_cast<compras::framework::FormBase*>(&filtro)}) {
+        auto* grade = new compras::framework::TcxGridDBTableView(janela, "cxGridTV");
+        grade->setDataSource(lista->DS_Maintable);
+        grade->addColumn("colCodigo", "codigo", "Código", 60);
+        grade->addColumn("colNome", "nome", "Nome", 160);
+        auto* depois = new QLineEdit(janela);
+        janela->mainLayout()->addWidget(grade);
+        janela->mainLayout()->addWidget(depois);
+        janela->show();
+        ASSERT_TRUE(focaliza(grade));
+        tecla(grade, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), depois) << janela->objectName().toStdString();
+        janela->hide();
+    }
 }
 
 } // namespace

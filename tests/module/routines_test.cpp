@@ -1,5 +1,6 @@
 // The shared database routines against the real database.
 
+#include "data/dbcontrols.h"
 #include "data/tempquery.h"
 #include "module/routines.h"
 #include "support/testdb.h"
@@ -224,8 +225,11 @@ TEST(Forms, EnablingControlsByKind) {
     auto* check = new QCheckBox(box);
     auto* combo = new QComboBox(box);
     combo->setEditable(true);
+    auto* lookup = new compras::data::DBLookupComboBox(box);
     auto* date = new QDateEdit(&panel);
     auto* grid = new QTableView(&panel);
+    auto* inCell = new QLineEdit(grid->viewport()); // a cell editor
+    auto* checkInCell = new QCheckBox(grid->viewport());
     auto* label = new QLabel(&panel);
     HabilitaControles(&panel, false);
     EXPECT_TRUE(edit->isReadOnly());
@@ -234,15 +238,21 @@ TEST(Forms, EnablingControlsByKind) {
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(box->isEnabled()); // a container: its controls are handled
     EXPECT_FALSE(check->isEnabled());
-    EXPECT_FALSE(combo->isEnabled());
-    EXPECT_FALSE(combo->lineEdit()->isReadOnly()); // a combo's own editor is left alone
+    EXPECT_TRUE(combo->isEnabled());               // a plain combo box is left as it is
+    EXPECT_FALSE(combo->lineEdit()->isReadOnly()); // and so is its own editor
+    EXPECT_FALSE(lookup->isEnabled());
     EXPECT_FALSE(date->isEnabled());
-    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_TRUE(grid->isEnabled()); // a plain grid too, but not the controls inside it
+    EXPECT_TRUE(inCell->isReadOnly());
+    EXPECT_FALSE(checkInCell->isEnabled());
     EXPECT_TRUE(label->isEnabled());
     HabilitaControles(&panel, true);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(check->isEnabled());
+    EXPECT_TRUE(lookup->isEnabled());
     EXPECT_TRUE(grid->isEnabled());
+    EXPECT_FALSE(inCell->isReadOnly());
+    EXPECT_TRUE(checkInCell->isEnabled());
 }
 
 TEST_F(RoutinesTest, RecordChangedComparesTextsAndBlobs) {
