@@ -154,11 +154,13 @@ TEST_F(WorkspaceTest, ContractItemKeepsItsPrice) {
 TEST_F(WorkspaceTest, ItemOfAQuotationWithAWinnerIsNotSaved) {
     abre(kProcesso);
     material(kSemPreco);
-    execSql("update korva_mat.cotacao_compra_material m set vencedor = 1 from "
-            "korva_mat.cotacao_compra_fornecedor f, korva_mat.cotacao_compra c where "
-            "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "
-            "c.id_cotacao_compra = f.id_cotacao_compra and c.numero_processo = 2 and f.ordem = 2 "
-            "and m.codigo_material = 30101");
+    // (Winners are the routines': set here as the administration.)
+    TestDatabase::instance().exec(
+        "update korva_mat.cotacao_compra_material m set vencedor = 1 from "
+        "korva_mat.cotacao_compra_fornecedor f, korva_mat.cotacao_compra c where "
+        "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "
+        "c.id_cotacao_compra = f.id_cotacao_compra and c.numero_processo = 2 and f.ordem = 2 "
+        "and m.codigo_material = 30101");
     digitaItem("VALOR_UNITARIO_3", 9);
     ui->answer(compras::ui::Ok);
     salva();

@@ -46,7 +46,8 @@ protected:
 
     std::unique_ptr<compras::data::Database> db;
     PGconn* conn = nullptr;
-    // The user the session connects as (set before SetUp runs; empty: superuser).
+    // The login the session connects as (set before SetUp runs; empty: the demo buyer
+    // "comprador"; "postgres" for the superuser).
     QString user;
 };
 
