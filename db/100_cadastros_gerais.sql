@@ -206,8 +206,7 @@ CREATE VIEW korva.empresas_permitidas AS
       OR upper(session_user::text) = 'KORVA'
       OR EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname = session_user AND r.rolsuper);
 
--- The companies of the session's login, as the row-level rules of the documents read them (the
--- schema owner and superusers are not subject to those rules).
+-- The companies granted to the session's login.
 CREATE FUNCTION korva.empresas_usuario() RETURNS numeric[]
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
   SELECT coalesce(array_agg(p.codigo_empresa), '{}') FROM korva.permissao_empresa p WHERE p.usuario = upper(session_user) $$;

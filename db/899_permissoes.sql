@@ -146,94 +146,127 @@ TO korva_aprovador;
 
 -- ---------------------------------------------------------------------------------------------
 -- Company visibility: a login reads and writes only the documents of the companies
--- KORVA.PERMISSAO_EMPRESA gives it. A document's company is its process's, order's or
--- request's; the rules of the parts follow their parent's (a part is seen when its parent is).
--- The schema owner and superusers are not subject to these rules.
+-- KORVA.PERMISSAO_EMPRESA gives it. A document's company is its process's,
+-- order's, request's or title's; a part is seen when its parent's company is the login's. The
+-- schema owner and superusers are not subject to these rules.
 -- ---------------------------------------------------------------------------------------------
 ALTER TABLE korva.permissao_empresa ENABLE ROW LEVEL SECURITY;
 CREATE POLICY permissao_empresa_propria ON korva.permissao_empresa
   USING (usuario = upper(session_user::text));
 
+-- The company of a part, read in one step by the rules of its table: views of the owner, so the
+-- rules of the tables they join are not applied again at every level.
+CREATE VIEW korva_mat.empresa_cotacao AS
+  SELECT c.id_cotacao_compra, p.codigo_empresa
+    FROM korva_mat.cotacao_compra c
+    JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo;
+CREATE VIEW korva_mat.empresa_fornecedor_cotacao AS
+  SELECT f.id_cotacao_compra_fornecedor, p.codigo_empresa
+    FROM korva_mat.cotacao_compra_fornecedor f
+    JOIN korva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra
+    JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo;
+CREATE VIEW korva_mat.empresa_linha_cotacao AS
+  SELECT m.id_cotacao_compra_material, p.codigo_empresa
+    FROM korva_mat.cotacao_compra_material m
+    JOIN korva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
+    JOIN korva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra
+    JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo;
+CREATE VIEW korva_mat.empresa_processo AS
+  SELECT p.ano_processo, p.numero_processo, p.codigo_empresa FROM korva_mat.processo_compra p;
+CREATE VIEW korva_mat.empresa_ordem AS
+  SELECT o.ano_ordem_compra, o.numero_ordem_compra, o.codigo_empresa FROM korva_mat.ordem_compra o;
+CREATE VIEW korva_mat.empresa_solicitacao AS
+  SELECT s.ano_solicitacao, s.numero_solicitacao, s.codigo_empresa FROM korva_mat.solicitacao_compra s;
+CREATE VIEW korva_fin.empresa_titulo AS
+  SELECT t.sequencial_titulo_pagar, t.codigo_empresa FROM korva_fin.titulo_pagar t;
+GRANT SELECT ON korva_mat.empresa_cotacao, korva_mat.empresa_fornecedor_cotacao, korva_mat.empresa_linha_cotacao,
+  korva_mat.empresa_processo, korva_mat.empresa_ordem, korva_mat.empresa_solicitacao, korva_fin.empresa_titulo
+  TO korva_user;
+
 ALTER TABLE korva_mat.processo_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY processo_compra_empresa ON korva_mat.processo_compra
-  USING (codigo_empresa = ANY ((SELECT korva.empresas_usuario())::numeric[]));
+  USING (codigo_empresa IN (SELECT pe.codigo_empresa FROM korva.permissao_empresa pe WHERE pe.usuario = upper(session_user::text)));
 
 ALTER TABLE korva_mat.cotacao_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cotacao_compra_empresa ON korva_mat.cotacao_compra
-  USING (EXISTS (SELECT 1 FROM korva_mat.processo_compra p
-                  WHERE p.ano_processo = cotacao_compra.ano_processo AND p.numero_processo = cotacao_compra.numero_processo));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_processo e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.ano_processo = cotacao_compra.ano_processo AND e.numero_processo = cotacao_compra.numero_processo));
 
 ALTER TABLE korva_mat.cotacao_compra_fornecedor ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cotacao_compra_fornecedor_empresa ON korva_mat.cotacao_compra_fornecedor
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra c WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
 
 ALTER TABLE korva_mat.cotacao_compra_material ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cotacao_compra_material_empresa ON korva_mat.cotacao_compra_material
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra_fornecedor f
-                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_fornecedor_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
 
 ALTER TABLE korva_mat.cotacao_compra_forma_pagar ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cotacao_compra_forma_pagar_empresa ON korva_mat.cotacao_compra_forma_pagar
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra_fornecedor f
-                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_forma_pagar.id_cotacao_compra_fornecedor));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_fornecedor_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra_fornecedor = cotacao_compra_forma_pagar.id_cotacao_compra_fornecedor));
 
 ALTER TABLE korva_mat.cotacao_compra_material_log ENABLE ROW LEVEL SECURITY;
 CREATE POLICY cotacao_compra_material_log_empresa ON korva_mat.cotacao_compra_material_log
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra_material m
-                  WHERE m.id_cotacao_compra_material = cotacao_compra_material_log.id_cotacao_compra_material));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_linha_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra_material = cotacao_compra_material_log.id_cotacao_compra_material));
 
 ALTER TABLE korva_mat.hist_alt_cotacao_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY hist_alt_cotacao_compra_empresa ON korva_mat.hist_alt_cotacao_compra
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra c WHERE c.id_cotacao_compra = hist_alt_cotacao_compra.id_cotacao_compra));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra = hist_alt_cotacao_compra.id_cotacao_compra));
 
 ALTER TABLE korva_mat.hist_vencedor_cotacao ENABLE ROW LEVEL SECURITY;
 CREATE POLICY hist_vencedor_cotacao_empresa ON korva_mat.hist_vencedor_cotacao
-  USING (EXISTS (SELECT 1 FROM korva_mat.cotacao_compra c WHERE c.id_cotacao_compra = hist_vencedor_cotacao.id_cotacao_compra));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_cotacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.id_cotacao_compra = hist_vencedor_cotacao.id_cotacao_compra));
 
 ALTER TABLE korva_mat.ordem_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY ordem_compra_empresa ON korva_mat.ordem_compra
-  USING (codigo_empresa = ANY ((SELECT korva.empresas_usuario())::numeric[]));
+  USING (codigo_empresa IN (SELECT pe.codigo_empresa FROM korva.permissao_empresa pe WHERE pe.usuario = upper(session_user::text)));
 
 ALTER TABLE korva_mat.item_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY item_compra_empresa ON korva_mat.item_compra
-  USING (EXISTS (SELECT 1 FROM korva_mat.ordem_compra o
-                  WHERE o.ano_ordem_compra = item_compra.ano_ordem_compra AND o.numero_ordem_compra = item_compra.numero_ordem_compra));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_ordem e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.ano_ordem_compra = item_compra.ano_ordem_compra AND e.numero_ordem_compra = item_compra.numero_ordem_compra));
 
 ALTER TABLE korva_mat.ordem_compra_aprovacao ENABLE ROW LEVEL SECURITY;
 CREATE POLICY ordem_compra_aprovacao_empresa ON korva_mat.ordem_compra_aprovacao
-  USING (EXISTS (SELECT 1 FROM korva_mat.ordem_compra o
-                  WHERE o.ano_ordem_compra = ordem_compra_aprovacao.ano_ordem_compra
-                    AND o.numero_ordem_compra = ordem_compra_aprovacao.numero_ordem_compra));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_ordem e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.ano_ordem_compra = ordem_compra_aprovacao.ano_ordem_compra
+                    AND e.numero_ordem_compra = ordem_compra_aprovacao.numero_ordem_compra));
 
 ALTER TABLE korva_mat.pagamento_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY pagamento_compra_empresa ON korva_mat.pagamento_compra
-  USING (EXISTS (SELECT 1 FROM korva_mat.processo_compra p
-                  WHERE p.ano_processo = pagamento_compra.ano_processo AND p.numero_processo = pagamento_compra.numero_processo));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_processo e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.ano_processo = pagamento_compra.ano_processo AND e.numero_processo = pagamento_compra.numero_processo));
 
 ALTER TABLE korva_mat.solicitacao_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY solicitacao_compra_empresa ON korva_mat.solicitacao_compra
-  USING (codigo_empresa = ANY ((SELECT korva.empresas_usuario())::numeric[]));
+  USING (codigo_empresa IN (SELECT pe.codigo_empresa FROM korva.permissao_empresa pe WHERE pe.usuario = upper(session_user::text)));
 
 ALTER TABLE korva_mat.solicitacao_compra_anexos ENABLE ROW LEVEL SECURITY;
 CREATE POLICY solicitacao_compra_anexos_empresa ON korva_mat.solicitacao_compra_anexos
-  USING (EXISTS (SELECT 1 FROM korva_mat.solicitacao_compra s
-                  WHERE s.ano_solicitacao = solicitacao_compra_anexos.ano_solicitacao
-                    AND s.numero_solicitacao = solicitacao_compra_anexos.numero_solicitacao));
+  USING (EXISTS (SELECT 1 FROM korva_mat.empresa_solicitacao e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.ano_solicitacao = solicitacao_compra_anexos.ano_solicitacao
+                    AND e.numero_solicitacao = solicitacao_compra_anexos.numero_solicitacao));
 
 ALTER TABLE korva_fin.titulo_pagar ENABLE ROW LEVEL SECURITY;
 CREATE POLICY titulo_pagar_empresa ON korva_fin.titulo_pagar
-  USING (codigo_empresa = ANY ((SELECT korva.empresas_usuario())::numeric[]));
+  USING (codigo_empresa IN (SELECT pe.codigo_empresa FROM korva.permissao_empresa pe WHERE pe.usuario = upper(session_user::text)));
 
 ALTER TABLE korva_fin.pagamento_fatura ENABLE ROW LEVEL SECURITY;
 CREATE POLICY pagamento_fatura_empresa ON korva_fin.pagamento_fatura
-  USING (EXISTS (SELECT 1 FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = pagamento_fatura.sequencial_titulo_pagar));
+  USING (EXISTS (SELECT 1 FROM korva_fin.empresa_titulo e JOIN korva.permissao_empresa pe ON pe.codigo_empresa = e.codigo_empresa
+                  WHERE pe.usuario = upper(session_user::text) AND e.sequencial_titulo_pagar = pagamento_fatura.sequencial_titulo_pagar));
 
 -- Suppliers' payment preferences and bank data are shown where an instalment's payment data is
 -- chosen (the closing dialog, while the orders await release): a login reads them only with the
 -- update right and only for a supplier with instalments of such a process of its companies.
 ALTER TABLE korva_fin.preferencia_pagamento ENABLE ROW LEVEL SECURITY;
 CREATE POLICY preferencia_pagamento_parcelas ON korva_fin.preferencia_pagamento FOR SELECT
-  USING (korva.tem_direito('UPDATE')
+  USING ((SELECT korva.tem_direito('UPDATE'))
          AND EXISTS (SELECT 1 FROM korva_mat.pagamento_compra pc
                        JOIN korva_mat.processo_compra p ON p.ano_processo = pc.ano_processo
                                                        AND p.numero_processo = pc.numero_processo
