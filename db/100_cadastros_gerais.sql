@@ -206,6 +206,17 @@ CREATE VIEW korva.empresas_permitidas AS
       OR upper(session_user::text) = 'KORVA'
       OR EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname = session_user AND r.rolsuper);
 
+-- The companies granted to the session's login.
+CREATE FUNCTION korva.empresas_usuario() RETURNS numeric[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT coalesce(array_agg(p.codigo_empresa), '{}') FROM korva.permissao_empresa p WHERE p.usuario = upper(session_user) $$;
+
+-- Whether the session's login may work with a company; the routines that run with the owner's
+-- rights ask it for the company of what they change.
+CREATE FUNCTION korva.empresa_permitida(p_codigo_empresa numeric) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT pg_has_role(session_user, 'korva', 'MEMBER') OR p_codigo_empresa = ANY (korva.empresas_usuario()) $$;
+
 -- The database's list of users (login roles), named as USER reads them.
 CREATE VIEW korva.usuarios_banco AS
   SELECT upper(r.rolname::text)::varchar(30) AS username,

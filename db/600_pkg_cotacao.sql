@@ -22,7 +22,22 @@ LANGUAGE sql STABLE AS $$
    WHERE f.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor
 $$;
 
--- The quotation and its process, locked against a second routine working on it at the same time.
+-- The routines a buyer calls work on a process of a company the login may see (another company's
+-- process reads as missing) and only with the right to change it: the update right, or the
+-- insert right for the process the login created in this session.
+CREATE FUNCTION korva_mat.exige_alteracao_processo(p_ano_processo numeric, p_numero_processo numeric,
+                                                   p_codigo_empresa numeric)
+RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF p_codigo_empresa IS NULL OR NOT korva.empresa_permitida(p_codigo_empresa) THEN
+    RAISE EXCEPTION 'Processo de compra %/% não encontrado.', p_ano_processo, p_numero_processo;
+  END IF;
+  PERFORM korva.exige_alteracao_registro('korva_mat.processo_compra', p_ano_processo::text || '/' || p_numero_processo::text);
+END $$;
+
+-- The quotation and its process, locked against a second routine working on it at the same time;
+-- refused to a login that may not change the process.
 CREATE FUNCTION korva_mat.trava_cotacao(p_id_cotacao_compra numeric,
     OUT ano_processo numeric, OUT numero_processo numeric, OUT codigo_empresa numeric, OUT data_abertura date)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -36,6 +51,7 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Cotação de compra % não encontrada.', p_id_cotacao_compra;
   END IF;
+  PERFORM korva_mat.exige_alteracao_processo(ano_processo, numero_processo, codigo_empresa);
 END $$;
 
 CREATE FUNCTION korva_mat.exige_processo_sem_ordem(p_ano_processo numeric, p_numero_processo numeric) RETURNS void
@@ -284,6 +300,11 @@ BEGIN
    LIMIT 1;
   IF FOUND THEN
     RAISE EXCEPTION 'O participante % não cotou o material % nesta cotação.', v_estranho, p_codigo_material;
+  END IF;
+  -- A winner only among the suppliers whose quotation is closed.
+  IF EXISTS (SELECT 1 FROM korva_mat.cotacao_compra_fornecedor f
+              WHERE f.id_cotacao_compra_fornecedor = ANY (p_vencedores) AND f.encerrada <> 1) THEN
+    RAISE EXCEPTION 'A cotação deste participante não está encerrada.';
   END IF;
   IF EXISTS (SELECT 1 FROM korva_mat.cotacao_compra_material m
               WHERE m.id_cotacao_compra_fornecedor = ANY (p_vencedores) AND m.codigo_material = p_codigo_material

@@ -77,7 +77,7 @@ LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
    WHERE o.ano_ordem_compra = p_ano_ordem_compra AND o.numero_ordem_compra = p_numero_ordem_compra;
 $$;
 
--- The process row, locked.
+-- The process row, locked; refused to a login that may not change the process.
 CREATE FUNCTION korva_mat.trava_processo(p_ano_processo numeric, p_numero_processo numeric)
 RETURNS korva_mat.processo_compra
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -90,6 +90,7 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Processo de compra %/% não encontrado.', p_ano_processo, p_numero_processo;
   END IF;
+  PERFORM korva_mat.exige_alteracao_processo(p.ano_processo, p.numero_processo, p.codigo_empresa);
   RETURN p;
 END $$;
 

@@ -1,13 +1,22 @@
 -- The server-side blocks the purchasing screens run with parameters, as functions (a block with
--- parameters cannot be sent as such). They run with the caller's rights: they write only what the
--- application role may write, inside the caller's transaction.
+-- parameters cannot be sent as such), inside the caller's transaction. Those that write what a
+-- login may write run with the caller's rights, so the rules of the tables apply to them; the two
+-- that create and remove a quotation record run with the owner's rights and check the caller's
+-- right, company and the process's state themselves.
 
 -- The quotation record of a process, created when the process has none; returns its key.
 CREATE FUNCTION korva_mat.cria_cotacao_compra(p_ano_processo numeric, p_numero_processo numeric) RETURNS numeric
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_id numeric;
+  v_empresa numeric;
 BEGIN
+  SELECT p.codigo_empresa INTO v_empresa FROM korva_mat.processo_compra p
+   WHERE p.ano_processo = p_ano_processo AND p.numero_processo = p_numero_processo;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Processo de compra %/% não encontrado.', p_ano_processo, p_numero_processo;
+  END IF;
+  PERFORM korva_mat.exige_alteracao_processo(p_ano_processo, p_numero_processo, v_empresa);
   SELECT c.id_cotacao_compra INTO v_id FROM korva_mat.cotacao_compra c
    WHERE c.ano_processo = p_ano_processo AND c.numero_processo = p_numero_processo;
   IF NOT FOUND THEN
@@ -21,9 +30,25 @@ BEGIN
 END $$;
 
 -- What goes before a process is deleted: the history of its quotation, its supplier rows (with
--- their lines) and its quotation record.
+-- their lines) and its quotation record. Only for a login with the delete right, on a process of
+-- a company it may see that has no purchase orders (the history of a process that bought stays).
 CREATE FUNCTION korva_mat.exclui_cotacao_processo(p_ano_processo numeric, p_numero_processo numeric) RETURNS void
-LANGUAGE sql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_empresa numeric;
+BEGIN
+  SELECT p.codigo_empresa INTO v_empresa FROM korva_mat.processo_compra p
+   WHERE p.ano_processo = p_ano_processo AND p.numero_processo = p_numero_processo
+     FOR UPDATE;
+  IF NOT FOUND OR NOT korva.empresa_permitida(v_empresa) THEN
+    RAISE EXCEPTION 'Processo de compra %/% não encontrado.', p_ano_processo, p_numero_processo;
+  END IF;
+  PERFORM korva.exige_direito('DELETE');
+  IF EXISTS (SELECT 1 FROM korva_mat.ordem_compra o
+              WHERE o.ano_processo = p_ano_processo AND o.numero_processo = p_numero_processo) THEN
+    RAISE EXCEPTION 'O processo de compra %/% possui ordens de compra e não pode ser excluído.',
+      p_ano_processo, p_numero_processo;
+  END IF;
   DELETE FROM korva_mat.hist_alt_cotacao_compra h
    USING korva_mat.cotacao_compra c
    WHERE h.id_cotacao_compra = c.id_cotacao_compra
@@ -34,7 +59,7 @@ LANGUAGE sql AS $$
      AND c.ano_processo = p_ano_processo AND c.numero_processo = p_numero_processo;
   DELETE FROM korva_mat.cotacao_compra c
    WHERE c.ano_processo = p_ano_processo AND c.numero_processo = p_numero_processo;
-$$;
+END $$;
 
 -- A supplier joins a quotation. Defaults: the supplier's latest quotation row in any process
 -- still valid today (latest validity first): its currency, discount and type, freight mode and

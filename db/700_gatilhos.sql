@@ -152,13 +152,14 @@ CREATE TRIGGER cotacao_compra_material_normaliza BEFORE INSERT OR UPDATE OF quan
   FOR EACH ROW EXECUTE FUNCTION korva_mat.tg_cotacao_compra_material();
 
 -- Every change of what a supplier quotes for a line goes to COTACAO_COMPRA_MATERIAL_LOG, with the
--- user who made it (the web portal writes as KORVA_WEB).
+-- login of the session that made it: the user as the server knows him, never a value the client
+-- sets (the web portal's prices are logged as KORVA_WEB because the portal logs in as KORVA_WEB).
 CREATE FUNCTION korva_mat.tg_cotacao_compra_material_log() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_antes jsonb := to_jsonb(OLD);
   v_depois jsonb := to_jsonb(NEW);
-  v_usuario varchar := coalesce(nullif(current_setting('korva.usuario_alteracao', true), ''), upper(session_user::text));
+  v_usuario varchar := upper(session_user::text);
 BEGIN
   INSERT INTO korva_mat.cotacao_compra_material_log (id_cotacao_compra_material_log, id_cotacao_compra_material,
       data_alteracao, usuario, nome_campo, valor_anterior, valor_atual)

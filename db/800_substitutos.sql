@@ -6,8 +6,8 @@
 -- ---------------------------------------------------------------------------------------------
 -- Requests
 -- ---------------------------------------------------------------------------------------------
--- Approval of a request awaiting it ('P'): 'S' approves, 'N' rejects; the approver and the day
--- are recorded.
+-- Approval of a request awaiting it ('P'): 'S' approves, 'N' rejects; the approver (the session's
+-- user, who must see the request's company) and the day are recorded.
 CREATE FUNCTION korva_mat.aprovar_solicitacao_compra(p_ano_solicitacao numeric, p_numero_solicitacao numeric,
                                                      p_decisao char)
 RETURNS void
@@ -20,6 +20,7 @@ BEGIN
   END IF;
   SELECT s.aprovado INTO v_aprovado FROM korva_mat.solicitacao_compra s
    WHERE s.ano_solicitacao = p_ano_solicitacao AND s.numero_solicitacao = p_numero_solicitacao
+     AND korva.empresa_permitida(s.codigo_empresa)
      FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Solicitação de compra %/% não encontrada.', p_ano_solicitacao, p_numero_solicitacao;
@@ -67,6 +68,7 @@ BEGIN
     JOIN korva_mat.processo_compra p ON p.ano_processo = oc.ano_processo AND p.numero_processo = oc.numero_processo
     LEFT JOIN korva_mat.parametro_materiais pm ON pm.codigo_empresa = oc.codigo_empresa
    WHERE oc.ano_ordem_compra = p_ano_ordem_compra AND oc.numero_ordem_compra = p_numero_ordem_compra
+     AND korva.empresa_permitida(oc.codigo_empresa)
      FOR UPDATE OF oc;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Ordem de compra %/% não encontrada.', p_ano_ordem_compra, p_numero_ordem_compra;
@@ -274,7 +276,8 @@ END $$;
 -- Web quotation portal (the supplier types its prices as the database user KORVA_WEB)
 -- ---------------------------------------------------------------------------------------------
 -- Prices of one line typed by the supplier: the values given replace the line's (null keeps
--- them); the line total and the supplier total are recomputed; the change log shows KORVA_WEB.
+-- them); the line total and the supplier total are recomputed; the change log shows the session's
+-- login (KORVA_WEB when the portal calls it).
 CREATE FUNCTION korva_mat.web_informar_preco(p_id_cotacao_compra_fornecedor numeric, p_codigo_material numeric,
     p_valor_unitario numeric, p_quantidade_compra numeric DEFAULT NULL, p_percentual_icms numeric DEFAULT NULL,
     p_valor_imposto numeric DEFAULT NULL, p_marca varchar DEFAULT NULL, p_prazo_entrega numeric DEFAULT NULL)
@@ -296,7 +299,6 @@ BEGIN
               WHERE f2.id_cotacao_compra = f.id_cotacao_compra AND m.vencedor = 1) THEN
     RAISE EXCEPTION 'Não é possível alterar os dados, a cotação está encerrada!';
   END IF;
-  PERFORM set_config('korva.usuario_alteracao', 'KORVA_WEB', true);
   UPDATE korva_mat.cotacao_compra_material m
      SET valor_unitario = coalesce(p_valor_unitario, m.valor_unitario),
          quantidade_compra = coalesce(p_quantidade_compra, m.quantidade_compra),
@@ -310,10 +312,8 @@ BEGIN
                          m.valor_icms_st, m.valor_desconto, m.valor_acrescimo)
    WHERE m.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor AND m.codigo_material = p_codigo_material;
   IF NOT FOUND THEN
-    PERFORM set_config('korva.usuario_alteracao', '', true);
     RAISE EXCEPTION 'O material % não está na cotação deste participante.', p_codigo_material;
   END IF;
-  PERFORM set_config('korva.usuario_alteracao', '', true);
   UPDATE korva_mat.cotacao_compra_fornecedor
      SET valor_total = korva_mat.total_fornecedor_cotacao(p_id_cotacao_compra_fornecedor)
    WHERE id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor;

@@ -96,3 +96,16 @@ echo "== process list: company 7, last 30 days, every status ticked"
   for _ in $(seq "$REPETICOES"); do cat "$ROOT/bench/db/lista_processos.sql"; echo "\\g /dev/null"; done
 } | "${PSQL[@]}" -At -v empresa=7 -v inicio="$(date -d '-30 days' +%F)" -v fim="$(date +%F)"
 
+echo
+echo "== process list, every status, as the superuser and as a buyer given company 7 (the buyer's"
+echo "   session reads under the row-level rules of the companies)"
+"${PSQL[@]}" -c "INSERT INTO korva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR', 7) ON CONFLICT DO NOTHING"
+for papel in postgres comprador postgres comprador; do
+  {
+    echo "INSERT INTO korva.clausula_in (chave, numero) SELECT 99, g FROM generate_series(1, 9) g;"
+    echo "\\echo as $papel:"
+    echo "\\timing on"
+    for _ in $(seq "$REPETICOES"); do cat "$ROOT/bench/db/lista_processos.sql"; echo "\\g /dev/null"; done
+  } | "${PSQL[@]}" -U "$papel" -At -v empresa=7 -v inicio="$(date -d '-30 days' +%F)" -v fim="$(date +%F)"
+done
+

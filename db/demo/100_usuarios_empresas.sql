@@ -2,45 +2,42 @@
 -- Dates are relative to the day the database is built, so the demo always looks current.
 
 -- Login roles of the demo (cluster-wide, created once). The buyers have every right; JSOUZA may
--- not change records, LFERREIRA may not delete; APROVADOR approves requests and orders; KORVA_WEB
--- is the user of the web quotation portal. KORVA_EXTERNO may run the stand-ins of what happens
--- outside the module (approvals, receiving, the portal). No passwords: the demo cluster trusts its
--- own socket.
+-- not change records, LFERREIRA may not delete; CONSULTA only reads; APROVADOR reads and approves
+-- requests and orders; KORVA_WEB is the account of the web quotation portal and reaches only the
+-- portal's routines. No passwords: the demo cluster trusts its own socket.
 DO $$
 DECLARE
   r text;
 BEGIN
-  FOREACH r IN ARRAY ARRAY['comprador', 'mcosta', 'jsouza', 'lferreira', 'aprovador', 'korva_web'] LOOP
+  FOREACH r IN ARRAY ARRAY['comprador', 'mcosta', 'jsouza', 'lferreira', 'consulta', 'aprovador', 'korva_web'] LOOP
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r) THEN
       EXECUTE format('CREATE ROLE %I LOGIN', r);
     END IF;
+  END LOOP;
+  FOREACH r IN ARRAY ARRAY['comprador', 'mcosta', 'jsouza', 'lferreira', 'consulta', 'aprovador'] LOOP
     EXECUTE format('GRANT korva_user TO %I', r);
   END LOOP;
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'korva_externo') THEN
-    CREATE ROLE korva_externo NOLOGIN;
-  END IF;
-  GRANT korva_externo TO aprovador;
-  GRANT korva_externo TO korva_web;
+  GRANT korva_aprovador TO aprovador;
+  -- The portal's account is no user of the module (a cluster built before may have made it one).
+  FOR r IN SELECT g.rolname || ' FROM ' || m.rolname
+              FROM pg_auth_members a
+              JOIN pg_roles g ON g.oid = a.roleid
+              JOIN pg_roles m ON m.oid = a.member
+             WHERE (m.rolname = 'korva_web' AND g.rolname IN ('korva_user', 'korva_externo'))
+                OR (m.rolname = 'aprovador' AND g.rolname = 'korva_externo') LOOP
+    EXECUTE 'REVOKE ' || r;
+  END LOOP;
 END $$;
 
-GRANT USAGE ON SCHEMA korva, korva_mat, korva_fis, korva_fin TO korva_externo;
+GRANT USAGE ON SCHEMA korva_mat TO korva_web;
 GRANT EXECUTE ON FUNCTION
-  korva_mat.aprovar_solicitacao_compra(numeric, numeric, char),
-  korva_mat.fechar_lote_solicitacao(numeric),
-  korva_mat.aprovar_ordem_compra(numeric, numeric, char),
-  korva_mat.aprovar_ordens_processo(numeric, numeric, char),
-  korva_mat.enviar_ordem_compra(numeric, numeric, date),
-  korva_mat.receber_item_ordem_compra(numeric, numeric, numeric, numeric, date),
-  korva_mat.receber_ordem_compra(numeric, numeric, numeric, date),
-  korva_mat.baixar_ordem_compra(numeric, numeric, date),
   korva_mat.web_informar_preco(numeric, numeric, numeric, numeric, numeric, numeric, varchar, numeric),
-  korva_mat.web_encerrar_digitacao(numeric, varchar),
-  korva.enviar_notificacoes(numeric)
-TO korva_externo;
+  korva_mat.web_encerrar_digitacao(numeric, varchar)
+TO korva_web;
 
 INSERT INTO korva.direito_usuario (usuario, no_insert, no_update, no_delete) VALUES
   ('COMPRADOR', 0, 0, 0), ('MCOSTA', 0, 0, 0), ('JSOUZA', 0, 1, 0), ('LFERREIRA', 0, 0, 1),
-  ('APROVADOR', 1, 1, 1), ('POSTGRES', 0, 0, 0), ('KORVA', 0, 0, 0)
+  ('CONSULTA', 1, 1, 1), ('APROVADOR', 1, 1, 1), ('POSTGRES', 0, 0, 0), ('KORVA', 0, 0, 0)
 ON CONFLICT (usuario) DO NOTHING;
 
 UPDATE korva.config_korva
@@ -69,7 +66,7 @@ VALUES
 INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (1, 2);
 
 INSERT INTO korva.permissao_empresa (usuario, codigo_empresa)
-SELECT u, e FROM unnest(ARRAY['COMPRADOR', 'MCOSTA', 'LFERREIRA', 'APROVADOR', 'KORVA_WEB']) u CROSS JOIN generate_series(1, 3) e
+SELECT u, e FROM unnest(ARRAY['COMPRADOR', 'MCOSTA', 'LFERREIRA', 'CONSULTA', 'APROVADOR', 'KORVA_WEB']) u CROSS JOIN generate_series(1, 3) e
 UNION ALL SELECT 'JSOUZA', 1;
 
 -- Currency indices with daily values from two years back to a month ahead.

@@ -388,23 +388,30 @@ END $$;
 
 ALTER TABLE korva_mat.cotacao_compra_material ENABLE TRIGGER cotacao_compra_material_log;
 
--- Change log: the buyer corrected a price, the web portal user typed prices and one supplier
--- finished typing.
+-- Change log: the web portal's account typed prices of two suppliers (one finished typing) and
+-- the buyer corrected a price of the third. The portal's routines log the session's login, so
+-- they run in a session of KORVA_WEB.
+SELECT string_agg(cf.id_cotacao_compra_fornecedor::text, ',' ORDER BY cf.ordem) AS fornecedores_web
+  FROM korva_mat.cotacao_compra_fornecedor cf
+  JOIN korva_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
+  JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
+ WHERE p.descricao = 'ROLAMENTOS E CORREIAS - MANUTENÇÃO PREVENTIVA' AND cf.ordem > 1 \gset
+SET SESSION AUTHORIZATION korva_web;
+SELECT korva_mat.web_informar_preco(w.f, 30106, 89.90 + w.n + 1, NULL, 18, 5, 'GATES'),
+       korva_mat.web_informar_preco(w.f, 30107, 112.50 + w.n + 1, NULL, 18, 5, 'GATES')
+  FROM unnest(string_to_array(:'fornecedores_web', ',')::numeric[]) WITH ORDINALITY AS w(f, n);
+SELECT korva_mat.web_encerrar_digitacao((string_to_array(:'fornecedores_web', ',')::numeric[])[2],
+                                        'Preços válidos por 15 dias. Entrega imediata dos itens em estoque.');
+RESET SESSION AUTHORIZATION;
+SET ROLE korva;
+
 DO $$
 DECLARE
   v_id numeric;
-  f record;
 BEGIN
   SELECT c.id_cotacao_compra INTO v_id FROM korva_mat.cotacao_compra c
     JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
    WHERE p.descricao = 'ROLAMENTOS E CORREIAS - MANUTENÇÃO PREVENTIVA';
-  FOR f IN SELECT * FROM korva_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = v_id AND ordem > 1 ORDER BY ordem LOOP
-    PERFORM korva_mat.web_informar_preco(f.id_cotacao_compra_fornecedor, 30106, 89.90 + f.ordem, NULL, 18, 5, 'GATES');
-    PERFORM korva_mat.web_informar_preco(f.id_cotacao_compra_fornecedor, 30107, 112.50 + f.ordem, NULL, 18, 5, 'GATES');
-    IF f.ordem = 3 THEN
-      PERFORM korva_mat.web_encerrar_digitacao(f.id_cotacao_compra_fornecedor, 'Preços válidos por 15 dias. Entrega imediata dos itens em estoque.');
-    END IF;
-  END LOOP;
   UPDATE korva_mat.cotacao_compra_material m
      SET valor_unitario = valor_unitario + 1, valor_total = korva_mat.total_item_cotacao(quantidade_compra, valor_unitario + 1,
          tipo_imposto, percentual_icms, valor_imposto, valor_icms_st, valor_desconto, valor_acrescimo)

@@ -17,6 +17,8 @@ namespace {
 
 class ControlsTest : public DbTest {
 protected:
+    // The dataset layer is tried on tables of its own, which only an administrator creates.
+    ControlsTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         execSql("CREATE TABLE ficha (id integer PRIMARY KEY, nome varchar(20), ativo numeric(1), "

@@ -16,6 +16,8 @@ namespace {
 
 class QueryTest : public DbTest {
 protected:
+    // The dataset layer is tried on tables of its own, which only an administrator creates.
+    QueryTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         execSql("CREATE TABLE item (id integer PRIMARY KEY, nome varchar(40), valor numeric(12,2), "

@@ -18,6 +18,8 @@ namespace {
 
 class TransactionTest : public DbTest {
 protected:
+    // Works on a table of its own.
+    TransactionTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         execSql("CREATE TABLE conta (id integer PRIMARY KEY, saldo numeric(12,2))");

@@ -56,6 +56,9 @@ GRANT SELECT ON korva_fis.inconsistencia_contabilizacao TO korva_user;
 class ErroTest : public ScreenTest {
 protected:
     ErroTest() {
+        // The error form is tried on errors of every kind, some only the administration can
+        // provoke (a duplicate row of the configuration).
+        user = QStringLiteral("postgres");
         attachDatabase = false;
         searchDialogs = false;
     }

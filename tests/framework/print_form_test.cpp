@@ -21,6 +21,7 @@
 
 using namespace compras;
 using testing_support::ScreenTest;
+using testing_support::TestDatabase;
 
 namespace {
 
@@ -76,8 +77,9 @@ TEST_F(PrintFormTest, ASecondClickWhileTheReportRunsIsIgnored) {
 }
 
 TEST_F(PrintFormTest, ThePrintRightEnablesViewAndPrintAtEveryShow) {
-    execSql("INSERT INTO korva.direito_acao (usuario, form, acao, permitido) "
-            "VALUES (upper(session_user), 'F_OpcoesTeste', 'print', 0)");
+    // The rights are the administration's: granted as the superuser to the session's login.
+    TestDatabase::instance().exec("INSERT INTO korva.direito_acao (usuario, form, acao, permitido) "
+                                  "VALUES ('COMPRADOR', 'F_OpcoesTeste', 'print', 0)");
     auto& w = *createForm<TF_OpcoesTeste>();
     w.show();
     EXPECT_FALSE(w.B_Visualiza->isEnabled());
@@ -86,7 +88,7 @@ TEST_F(PrintFormTest, ThePrintRightEnablesViewAndPrintAtEveryShow) {
     w.Imprime1->trigger();
     EXPECT_EQ(w.prints, 0);
     w.hide();
-    execSql("UPDATE korva.direito_acao SET permitido = 1");
+    TestDatabase::instance().exec("UPDATE korva.direito_acao SET permitido = 1");
     w.show();
     EXPECT_TRUE(w.B_Visualiza->isEnabled());
     EXPECT_TRUE(w.B_Imprime->isEnabled());
@@ -105,8 +107,9 @@ TEST_F(PrintFormTest, TextsAndShortcuts) {
 }
 
 TEST_F(PrintFormTest, EnterMovesToTheNextControlAndAlongAGridsColumns) {
-    execSql("CREATE TABLE opcao (a integer, b integer, c integer)");
-    execSql("INSERT INTO opcao VALUES (1, 2, 3)");
+    TestDatabase::instance().exec(
+        "CREATE TABLE opcao (a integer, b integer, c integer); INSERT "
+        "INTO opcao VALUES (1, 2, 3); GRANT SELECT ON opcao TO korva_user");
     data::Query q;
     q.setSql({"select * from opcao"});
     data::DataSource ds;

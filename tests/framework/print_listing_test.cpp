@@ -32,6 +32,8 @@ namespace {
 
 class ListingTest : public DbTest {
 protected:
+    // Listings are tried on a table of their own, which only an administrator creates.
+    ListingTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         print_testing::createItems([this](const QString& sql) { execSql(sql); }, 120);

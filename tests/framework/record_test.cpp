@@ -137,9 +137,9 @@ TEST_F(RecordTest, DeleteAsksAndRunsInATransaction) {
 }
 
 TEST_F(RecordTest, FailedDeleteRollsBackAndBringsTheRecordBack) {
-    execSql("CREATE TABLE korva_mat.exemplo_venda (produto integer REFERENCES "
-            "korva_mat.exemplo_produto)");
-    execSql("INSERT INTO korva_mat.exemplo_venda VALUES (2)");
+    TestDatabase::instance().exec("CREATE TABLE korva_mat.exemplo_venda (produto integer "
+                                  "REFERENCES korva_mat.exemplo_produto); INSERT INTO "
+                                  "korva_mat.exemplo_venda VALUES (2)");
     lista->Q_Maintable->locate("codigo", 2);
     ui->answer(Yes);
     lista->B_Exclui->click();

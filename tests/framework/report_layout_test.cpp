@@ -17,11 +17,14 @@
 using namespace compras;
 using namespace compras::report;
 using testing_support::DbTest;
+using testing_support::TestDatabase;
 
 namespace {
 
 class LayoutTest : public DbTest {
 protected:
+    // Reports are tried on a table of their own, which only an administrator creates.
+    LayoutTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         print_testing::createItems([this](const QString& sql) { execSql(sql); }, 10);
@@ -174,8 +177,8 @@ class LogoTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        // A company of our own, without logo.
-        execSql(
+        // A company of our own, without logo (registers are the administration's).
+        TestDatabase::instance().exec(
             "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Empresa')");
         execSql("SELECT korva.pkg_korva__set_empresa(7)");
     }
@@ -184,9 +187,10 @@ protected:
         QBuffer buf(&png);
         buf.open(QIODevice::WriteOnly);
         img.save(&buf, "PNG");
-        execSql(QStringLiteral("UPDATE korva_fis.empresa SET logotipo = decode('%1', 'hex') "
-                               "WHERE codigo_empresa = 7")
-                    .arg(QString::fromLatin1(png.toHex())));
+        TestDatabase::instance().exec(
+            QStringLiteral("UPDATE korva_fis.empresa SET logotipo = decode('%1', 'hex') "
+                           "WHERE codigo_empresa = 7")
+                .arg(QString::fromLatin1(png.toHex())));
     }
 };
 
@@ -218,7 +222,8 @@ TEST_F(LogoTest, AMissingOrUnreadableLogoLeavesTheImageEmpty) {
     const Document doc = r.generate();
     EXPECT_TRUE(doc.find(0, "QRImage1")->image.isNull());
     EXPECT_EQ(doc.find(0, "QRLabel5")->text, "Emissão:");
-    execSql("UPDATE korva_fis.empresa SET logotipo = 'no image' WHERE codigo_empresa = 7");
+    TestDatabase::instance().exec(
+        "UPDATE korva_fis.empresa SET logotipo = 'no image' WHERE codigo_empresa = 7");
     TF_Relatorio_Default5 r5;
     EXPECT_TRUE(r5.generate().find(0, "QRImage1")->image.isNull());
     EXPECT_EQ(r5.QRImage1->tag, 1);

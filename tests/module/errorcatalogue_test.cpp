@@ -12,6 +12,8 @@ namespace {
 
 class ErrorCatalogueTest : public DbTest {
 protected:
+    // The errors are provoked on tables of the test's own, which only an administrator creates.
+    ErrorCatalogueTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         execSql("create table pai (id int primary key)");

@@ -27,6 +27,9 @@ namespace {
 
 class RoutinesTest : public DbTest {
 protected:
+    // The routines are tried on tables and sequences of the test's own, which only an
+    // administrator creates (the rules for the logins are tried in tests/db and the screens').
+    RoutinesTest() { user = QStringLiteral("postgres"); }
     void SetUp() override {
         DbTest::SetUp();
         LogAuditoriaLiberado = false;

@@ -139,16 +139,17 @@ TEST_F(ItemSqlTest, IdealValueAndDistanceOnAWorkedExample) {
                "korva_mat.cotacao_compra_fornecedor f using (id_cotacao_compra_fornecedor) join "
                "korva_mat.cotacao_compra c using (id_cotacao_compra) where c.numero_processo = 2");
     for (const auto& [ordem, total] : {std::pair{1, "100"}, std::pair{2, "0"}, std::pair{3, "120"}})
-        execSql(QStringLiteral(
-                    "update korva_mat.cotacao_compra_material m set valor_total = %1, vencedor = 0 "
-                    "from "
-                    "korva_mat.cotacao_compra_fornecedor f, korva_mat.cotacao_compra c where "
-                    "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "
-                    "c.id_cotacao_compra = f.id_cotacao_compra and c.numero_processo = 2 and "
-                    "f.ordem = %2 and m.codigo_material = %3")
-                    .arg(total)
-                    .arg(ordem)
-                    .arg(mat));
+        testing_support::TestDatabase::instance().exec(
+            QStringLiteral(
+                "update korva_mat.cotacao_compra_material m set valor_total = %1, vencedor = 0 "
+                "from "
+                "korva_mat.cotacao_compra_fornecedor f, korva_mat.cotacao_compra c where "
+                "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "
+                "c.id_cotacao_compra = f.id_cotacao_compra and c.numero_processo = 2 and "
+                "f.ordem = %2 and m.codigo_material = %3")
+                .arg(total)
+                .arg(ordem)
+                .arg(mat));
     auto q = abre(2, 3);
     ASSERT_TRUE((*q)->locate("codigo_material", mat.toInt()));
     EXPECT_DOUBLE_EQ((*q)->fieldByName("MENOR_VALOR")->asFloat(), 100);

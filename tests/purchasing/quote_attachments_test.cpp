@@ -84,8 +84,9 @@ TEST_F(AnexoTest, AttachOpenAndRemove) {
 
 // A stored name with folders in it is written under its last part only, inside the folder.
 TEST_F(AnexoTest, StoredNameCannotLeaveThePrivateFolder) {
-    execSql("update korva_mat.cotacao_compra_fornecedor set anexo = 'abc'::bytea, nome_anexo = "
-            "'../../..\\\\x\\\\..\\\\evil.sh' where codigo_fornecedor = 1026");
+    testing_support::TestDatabase::instance().exec(
+        "update korva_mat.cotacao_compra_fornecedor set anexo = 'abc'::bytea, nome_anexo = "
+        "'../../..\\\\x\\\\..\\\\evil.sh' where codigo_fornecedor = 1026");
     abre(3, [&] {
         PainelFornecedor* p = painel(2);
         w->AbreAnexo(p);

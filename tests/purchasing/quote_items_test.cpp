@@ -163,7 +163,7 @@ TEST_F(WorkspaceTest, ContractItemKeepsItsPrice) {
 TEST_F(WorkspaceTest, ItemOfAQuotationWithAWinnerIsNotSaved) {
     abre(kProcesso, [&] {
         material(kSemPreco);
-        execSql(
+        testing_support::TestDatabase::instance().exec(
             "update korva_mat.cotacao_compra_material m set vencedor = 1 from "
             "korva_mat.cotacao_compra_fornecedor f, korva_mat.cotacao_compra c where "
             "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "

@@ -131,11 +131,13 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
 
 // A process without items shows no BRC picture, also after one with tracked items.
 TEST_F(WorkspaceTest, ProcessWithoutItemsShowsNoBrcPicture) {
-    execSql("insert into korva_mat.processo_compra (ano_processo, numero_processo, data_abertura, "
-            "descricao, situacao, codigo_usuario, codigo_empresa, sequencial_local_entrega, "
-            "redespacho) values (2026, 900, current_date, 'SEM ITENS', 'D', 'COMPRADOR', 1, 1, 0)");
-    execSql("insert into korva_mat.cotacao_compra (id_cotacao_compra, ano_processo, "
-            "numero_processo) values (nextval('korva_mat.sq_cotacao_compra'), 2026, 900)");
+    testing_support::TestDatabase::instance().exec(
+        "insert into korva_mat.processo_compra (ano_processo, numero_processo, data_abertura, "
+        "descricao, situacao, codigo_usuario, codigo_empresa, sequencial_local_entrega, "
+        "redespacho) values (2026, 900, current_date, 'SEM ITENS', 'D', 'COMPRADOR', 1, 1, 0)");
+    testing_support::TestDatabase::instance().exec(
+        "insert into korva_mat.cotacao_compra (id_cotacao_compra, ano_processo, "
+        "numero_processo) values (nextval('korva_mat.sq_cotacao_compra'), 2026, 900)");
     abre(5, [&] {
         ASSERT_TRUE(w->imgBRCFOOD->isVisible());
         fecha();

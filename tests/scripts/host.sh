@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # A non-Qt host process loads the built module, hands over its session, calls DBSync, the screen
 # entry (non-modal) and LibExit twice; the hand-over rows must be consumed and nothing may crash.
+# It runs as the superuser and as the demo's buyer, read-only user and approver.
 set -euo pipefail
 BUILD=$1
 db=host_$$
 PSQL=(psql -X -q -h "$COMPRAS_TEST_PGHOST" -p "$COMPRAS_TEST_PGPORT" -U postgres -d postgres)
 "${PSQL[@]}" -c "CREATE DATABASE $db TEMPLATE ${COMPRAS_TEST_TEMPLATE:-compras_template}"
 trap '"${PSQL[@]}" -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" >/dev/null' EXIT
-PGHOST=$COMPRAS_TEST_PGHOST PGPORT=$COMPRAS_TEST_PGPORT PGUSER=postgres PGDATABASE=$db \
-  QT_QPA_PLATFORM=offscreen "$BUILD/tests/minihost" "$BUILD/libcompras.so" show
+for user in postgres comprador consulta aprovador; do
+  echo "as $user:"
+  PGHOST=$COMPRAS_TEST_PGHOST PGPORT=$COMPRAS_TEST_PGPORT PGUSER=$user PGDATABASE=$db \
+    QT_QPA_PLATFORM=offscreen "$BUILD/tests/minihost" "$BUILD/libcompras.so" show
+done

@@ -123,7 +123,9 @@ void TestDatabase::exec(const QString& sql) const {
 }
 
 void DbTest::SetUp() {
-    conn = TestDatabase::instance().connect(user);
+    // The screens are tested as the users they are meant for: a demo buyer unless the test
+    // names another login.
+    conn = TestDatabase::instance().connect(user.isEmpty() ? QStringLiteral("comprador") : user);
     ASSERT_NE(conn, nullptr);
     if (!attachDatabase)
         return;

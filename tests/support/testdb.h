@@ -46,7 +46,8 @@ protected:
 
     std::unique_ptr<compras::data::Database> db;
     PGconn* conn = nullptr;
-    // The user the session connects as (set before SetUp runs; empty: superuser).
+    // The login the session connects as (set before SetUp runs; empty: the demo buyer
+    // "comprador"; "postgres" for the superuser).
     QString user;
     // Whether SetUp attaches a "Data_Base" of the test's own to the session (set before SetUp
     // runs); the entry layer's tests attach the module's data module to `conn` instead.

@@ -16,6 +16,10 @@ BEGIN
     ON CONFLICT (id_parametro_materiais) DO UPDATE
        SET utiliza_normativa_brc = coalesce(p_brc, korva_mat.parametro_materiais.utiliza_normativa_brc),
            permite_varios_vencedores = coalesce(p_varios, korva_mat.parametro_materiais.permite_varios_vencedores);
+  -- The demo's users (but JSOUZA, who works with company 1 only) work with the test company too.
+  INSERT INTO korva.permissao_empresa (usuario, codigo_empresa)
+  SELECT u, 9 FROM unnest(ARRAY['COMPRADOR', 'MCOSTA', 'LFERREIRA', 'CONSULTA', 'APROVADOR']) u
+    ON CONFLICT DO NOTHING;
   INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES (90, 9, 'ALMOXARIFADO DE TESTE')
     ON CONFLICT DO NOTHING;
   INSERT INTO korva_mat.familia (codigo_familia, nome) VALUES (9, 'FAMÍLIA DE TESTE') ON CONFLICT DO NOTHING;

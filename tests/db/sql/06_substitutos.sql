@@ -26,9 +26,13 @@ SELECT teste.solicitacao(ano, numero, 990502, 4, 'UN') FROM p;
 CREATE TEMP TABLE f AS SELECT teste.convidar(id, 1001) AS s1 FROM p;
 SELECT teste.preco(s1, 990502, 7.5), teste.encerrar(s1) FROM f;
 
--- The web portal types prices as KORVA_WEB; a closed quotation takes no more prices.
+-- The web portal types prices in a session of its account KORVA_WEB, logged so; a closed
+-- quotation takes no more prices.
 CREATE TEMP TABLE fw AS SELECT teste.convidar(id, 1002) AS w FROM p;
+GRANT SELECT ON fw TO korva_web;
+SET SESSION AUTHORIZATION korva_web;
 SELECT korva_mat.web_informar_preco(w, 990502, 6.25, NULL, NULL, NULL, 'MARCA WEB') FROM fw;
+RESET SESSION AUTHORIZATION;
 SELECT results_eq(
   $$SELECT usuario, nome_campo, valor_atual FROM korva_mat.cotacao_compra_material_log l
       JOIN korva_mat.cotacao_compra_material m USING (id_cotacao_compra_material)
