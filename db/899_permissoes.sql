@@ -89,7 +89,6 @@ REVOKE EXECUTE ON FUNCTION
   korva_mat.recebe_ordem_compra(numeric, numeric, numeric[], numeric[], date),
   korva_mat.receber_item_ordem_compra(numeric, numeric, numeric, numeric, date),
   korva_mat.receber_ordem_compra(numeric, numeric, numeric, date),
-  korva_mat.baixar_ordem_compra(numeric, numeric, date),
-  korva_mat.web_informar_preco(numeric, numeric, numeric, numeric, numeric, numeric, varchar, numeric),
-  korva_mat.web_encerrar_digitacao(numeric, varchar)
+  korva_mat.baixar_ordem_compra(numeric, numeric, date)
 FROM korva_user;
+-- The portal's stand-ins and its own routines: 910_portal_web.sql.
