@@ -45,6 +45,7 @@ BEGIN
 END $$;
 GRANT USAGE ON SCHEMA korva TO korva_notificador;
 GRANT SELECT (id_notificacao, remetente, destinatario, assunto, mensagem, enviado, data_inclusao, tentativas_envio,
+              erro_envio,
               proxima_tentativa)
   ON korva.notificacao TO korva_notificador;
 GRANT UPDATE (enviado, data_envio, tentativas_envio, erro_envio, data_erro_envio, proxima_tentativa)

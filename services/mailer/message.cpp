@@ -360,29 +360,31 @@ std::string contentTypeFor(std::string_view fileName) {
 
 std::string contentDisposition(std::string_view fileName) {
     const std::string name = attachmentName(fileName);
-    std::string ascii;
+    if (printableAscii(name)) {
+        std::string quoted;
+        for (const char c : name) {
+            quoted += (c == '"' || c == '\\') ? '_' : c;
+        }
+        return "Content-Disposition: attachment; filename=\"" + quoted + "\"";
+    }
+    // RFC 2231's filename* (charset, empty language, percent-encoded octets) is the standard
+    // form; filename carries the same name as encoded words for readers that take only that
+    // one (encoded words hold neither quotes nor backslashes).
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string extended;
     for (const char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
-        ascii += (c < 0x20 || c > 0x7E || c == '"' || c == '\\') ? '_' : ch;
-    }
-    std::string out = "Content-Disposition: attachment; filename=\"" + ascii + "\"";
-    if (ascii != name) {
-        // RFC 2231: charset, empty language, percent-encoded octets.
-        static constexpr char hex[] = "0123456789ABCDEF";
-        out += "; filename*=UTF-8''";
-        for (const char ch : name) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (isLetterDigit(c) ||
-                std::string_view("!#$&+-.^_`|~").find(ch) != std::string_view::npos) {
-                out += ch;
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
+        if (isLetterDigit(c) ||
+            std::string_view("!#$&+-.^_`|~").find(ch) != std::string_view::npos) {
+            extended += ch;
+        } else {
+            extended += '%';
+            extended += hex[c >> 4];
+            extended += hex[c & 15];
         }
     }
-    return out;
+    return "Content-Disposition: attachment; filename=\"" + encodeHeaderText(name) +
+           "\"; filename*=UTF-8''" + extended;
 }
 
 std::string toCrlf(std::string_view text) {

@@ -180,7 +180,18 @@ struct SmtpClient::Impl {
     std::string where;
     Slist resolve;
     char error[CURL_ERROR_SIZE] = {};
-    std::string lastReply;
+    std::vector<std::string> replies; // of the current message
+
+    // The server's answer that carried this code (the last one of a multi-line answer).
+    std::string reply(long code) const {
+        const std::string prefix = std::to_string(code);
+        for (auto it = replies.rbegin(); it != replies.rend(); ++it) {
+            if (it->compare(0, prefix.size(), prefix) == 0) {
+                return *it;
+            }
+        }
+        return {};
+    }
 };
 
 SmtpClient::SmtpClient(SmtpSettings settings) : d(std::make_unique<Impl>()) {
@@ -216,7 +227,7 @@ SmtpClient::SmtpClient(SmtpSettings settings) : d(std::make_unique<Impl>()) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, s.stallTimeout);
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, keepReplies);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d->lastReply);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d->replies);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L); // feeds keepReplies only
     if (!s.allowRemote && !literal6) {
         // The address checked is the address used, whatever the name resolves to later.
@@ -285,7 +296,7 @@ SendResult SmtpClient::send(const Mail& mail) {
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     d->error[0] = '\0';
-    d->lastReply.clear();
+    d->replies.clear();
     const CURLcode rc = curl_easy_perform(c);
     long code = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
@@ -301,14 +312,15 @@ SendResult SmtpClient::send(const Mail& mail) {
         return {SendResult::Kind::Accepted, {}};
     }
     const std::string detail = d->error[0] != '\0' ? std::string(d->error) : curl_easy_strerror(rc);
+    const std::string answer = code > 0 ? d->reply(code) : std::string();
     if (!serverUnavailable(rc) && code >= 400 && code != 421) {
         return {SendResult::Kind::Refused, "O servidor de e-mail recusou a mensagem: " +
-                                               (d->lastReply.empty() ? detail : d->lastReply)};
+                                               (answer.empty() ? headerText(detail) : answer)};
     }
     std::string reason =
         "Servidor de e-mail indisponível (" + describe() + "): " + headerText(detail);
-    if (code >= 400 && !d->lastReply.empty()) {
-        reason += " - " + d->lastReply;
+    if (code >= 400 && !answer.empty()) {
+        reason += " - " + answer;
     }
     return {SendResult::Kind::Unavailable, reason};
 }

@@ -213,11 +213,12 @@ Portal::Portal(PortalSettings settings)
                   });
     server_.afterRequest([](QHttpServerResponse&& response) {
         // Nothing here is cached or framed, the page runs no script, and the link in the
-        // address bar never travels to another site as a referrer.
+        // address bar never travels to another site as a referrer (a policy of "no-referrer"
+        // would also make the browser send an opaque Origin with the page's own posts).
         response.setHeader("Cache-Control", "no-store");
         response.setHeader("X-Content-Type-Options", "nosniff");
         response.setHeader("X-Frame-Options", "DENY");
-        response.setHeader("Referrer-Policy", "no-referrer");
+        response.setHeader("Referrer-Policy", "same-origin");
         response.setHeader("Content-Security-Policy",
                            "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
                            "frame-ancestors 'none'; base-uri 'none'");
