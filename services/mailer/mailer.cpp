@@ -183,22 +183,30 @@ Mailer::Step Mailer::deliverNext() {
     return Step::Unavailable;
 }
 
-void Mailer::drainNotifications() {
+bool Mailer::drainNotifications() {
     PGconn* c = db_.handle();
     if (c == nullptr) {
-        return;
+        return false;
     }
     if (PQconsumeInput(c) == 0) {
         // The connection broke: the next round reconnects.
         db_.close();
-        return;
+        return false;
     }
+    bool woken = false;
     while (PGnotify* note = PQnotifies(c)) {
+        woken = true;
         PQfreemem(note);
     }
+    return woken;
 }
 
 void Mailer::waitForWork(double seconds, bool wakeOnNotify) {
+    // A notification that came in with the answer to an earlier statement is already read off
+    // the socket: the socket will not wake us for it.
+    if (drainNotifications() && wakeOnNotify) {
+        return;
+    }
     using clock = std::chrono::steady_clock;
     const auto until = clock::now() + std::chrono::duration_cast<clock::duration>(
                                           std::chrono::duration<double>(seconds));
@@ -221,8 +229,8 @@ void Mailer::waitForWork(double seconds, bool wakeOnNotify) {
         }
         if (fds[1].fd >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
             const bool hadConnection = db_.ok();
-            drainNotifications();
-            if (wakeOnNotify || (hadConnection && !db_.ok())) {
+            const bool woken = drainNotifications();
+            if ((woken && wakeOnNotify) || (hadConnection && !db_.ok())) {
                 return;
             }
         }

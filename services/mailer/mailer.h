@@ -41,7 +41,7 @@ private:
     enum class Step { Sent, Failed, Unavailable, Idle };
     Step deliverNext();
     void waitForWork(double seconds, bool wakeOnNotify);
-    void drainNotifications();
+    bool drainNotifications(); // answers whether a notification came
     void ensureConnected();
     double delayAfter(int failures) const;
 

@@ -128,8 +128,9 @@ int keepReplies(CURL*, curl_infotype type, char* data, size_t size, void* arg) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
             line.pop_back();
         }
-        if (!line.empty()) {
-            *static_cast<std::string*>(arg) = headerText(line.substr(0, 400));
+        auto* replies = static_cast<std::vector<std::string>*>(arg);
+        if (!line.empty() && replies->size() < 200) {
+            replies->push_back(headerText(line.substr(0, 400)));
         }
     }
     return 0;

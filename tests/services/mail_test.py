@@ -15,7 +15,8 @@ class MailTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.db = Database("mail")
-        cls.services = Services(cls.db, MAILER_SETTLE_SECONDS=0.5, MAILER_POLL_SECONDS=1,
+        # A long poll: what is queued is sent because the database wakes the sender.
+        cls.services = Services(cls.db, MAILER_SETTLE_SECONDS=0.5, MAILER_POLL_SECONDS=60,
                                 MAILER_RETRY_MIN_SECONDS=0.2, MAILER_RETRY_MAX_SECONDS=1)
         cls.services.up()
         # The demo's own queue goes first; the tests look only at their own rows.
@@ -26,6 +27,9 @@ class MailTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.services.close()
         cls.db.drop()
+
+    def tearDown(self):
+        self.assertIn("mailer: running", self.services.run("status"), "the sender died")
 
     def queue(self, subject, text, recipients, sender=SENDER, count=1, attachments=()):
         """Queues notifications as the module does, as a buyer (the application role), in one
