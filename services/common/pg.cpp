@@ -1,6 +1,24 @@
 #include "pg.h"
 
+#include <optional>
+
 namespace korva::services {
+
+namespace {
+
+PgError errorOf(PGresult* raw, PGconn* conn) {
+    const char* state = raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = raw ? PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string message = raw ? PQresultErrorMessage(raw) : PQerrorMessage(conn);
+    while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
+    }
+    PgError error(state ? state : "", message.empty() ? "database error" : message);
+    error.primary = primary ? primary : error.what();
+    return error;
+}
+
+} // namespace
 
 PgResult& PgResult::operator=(PgResult&& o) noexcept {
     if (this != &o) {
@@ -84,15 +102,57 @@ PgResult PgConnection::exec(const std::string& sql, const std::vector<PgParam>& 
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
         return result;
     }
-    const char* state = raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
-    const char* primary = raw ? PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    std::string message = raw ? PQresultErrorMessage(raw) : PQerrorMessage(conn_);
-    while (!message.empty() && message.back() == '\n') {
-        message.pop_back();
+    throw errorOf(raw, conn_);
+}
+
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& statements) {
+    if (conn_ == nullptr) {
+        throw PgError({}, "not connected to the database");
     }
-    PgError error(state ? state : "", message.empty() ? "database error" : message);
-    error.primary = primary ? primary : error.what();
-    throw error;
+    if (PQenterPipelineMode(conn_) != 1) {
+        throw errorOf(nullptr, conn_);
+    }
+    bool sent = true;
+    for (const auto& st : statements) {
+        std::vector<const char*> values;
+        for (const auto& p : st.params) {
+            values.push_back(p ? p->c_str() : nullptr);
+        }
+        sent = sent &&
+               PQsendQueryParams(conn_, st.sql.c_str(), static_cast<int>(values.size()), nullptr,
+                                 values.data(), nullptr, nullptr, st.binaryResult ? 1 : 0) == 1;
+    }
+    sent = sent && PQpipelineSync(conn_) == 1;
+    std::vector<PgResult> results;
+    std::optional<PgError> failure;
+    if (!sent) {
+        failure = errorOf(nullptr, conn_);
+    }
+    // Each statement's result is followed by a null; the sync's result ends the pipeline.
+    while (sent) {
+        PGresult* raw = PQgetResult(conn_);
+        if (raw == nullptr) {
+            if (PQstatus(conn_) != CONNECTION_OK) {
+                failure = errorOf(nullptr, conn_);
+                break;
+            }
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(raw);
+            break;
+        }
+        if (status == PGRES_FATAL_ERROR && !failure) {
+            failure = errorOf(raw, conn_);
+        }
+        results.emplace_back(raw);
+    }
+    PQexitPipelineMode(conn_);
+    if (failure) {
+        throw *failure;
+    }
+    return results;
 }
 
 PgTransaction::~PgTransaction() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <libpq-fe.h>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,12 @@ private:
     PGresult* r_;
 };
 
+struct PgStatement {
+    std::string sql;
+    std::vector<PgParam> params;
+    bool binaryResult = false; // values as the server stores them (text stays text)
+};
+
 class PgConnection {
 public:
     // conninfo adds to (or overrides) what libpq takes from the environment and service files.
@@ -61,6 +68,9 @@ public:
     PgResult exec(const std::string& sql, const std::vector<PgParam>& params = {},
                   bool binaryResult = false);
     void command(const std::string& sql) { exec(sql); }
+    // Sends the statements together and waits once (libpq's pipeline mode): one round trip to
+    // the server instead of one each. The first failure is thrown once all were answered.
+    std::vector<PgResult> pipeline(const std::vector<PgStatement>& statements);
 
 private:
     std::string conninfo_;
@@ -71,10 +81,14 @@ private:
 class PgTransaction {
 public:
     explicit PgTransaction(PgConnection& c) : c_(c) { c_.command("BEGIN"); }
+    // A transaction the caller begins itself (in a pipeline with its first statement).
+    PgTransaction(PgConnection& c, std::adopt_lock_t) : c_(c) {}
     PgTransaction(const PgTransaction&) = delete;
     PgTransaction& operator=(const PgTransaction&) = delete;
     ~PgTransaction();
     void commit();
+    // Someone else ends it (or carries it on).
+    void release() { open_ = false; }
 
 private:
     PgConnection& c_;

@@ -109,6 +109,7 @@ int Mailer::run() {
             }
             }
         } catch (const services::PgError& e) {
+            carried_.reset(); // its transaction went with the failure
             ++databaseFailuresInARow_;
             log(std::string("database: ") + e.what());
             if (!db_.ok()) {
@@ -122,8 +123,12 @@ int Mailer::run() {
 }
 
 Mailer::Step Mailer::deliverNext() {
-    services::PgTransaction tx(db_);
-    const auto n = queue_->claimNext();
+    services::PgTransaction tx(db_, std::adopt_lock);
+    std::optional<QueuedNotification> n;
+    n.swap(carried_);
+    if (!n) {
+        n = queue_->beginAndClaim();
+    }
     if (!n) {
         tx.commit();
         return Step::Idle;
@@ -146,15 +151,14 @@ Mailer::Step Mailer::deliverNext() {
         return Step::Failed;
     }
 
-    const auto stored = queue_->attachments(n->id);
     Mail mail;
     mail.from = *from;
     mail.to = *to;
     mail.subject = n->subject;
     mail.text = n->text;
     mail.messageId = "notificacao." + n->id + "." + n->queuedEpoch + "@" + domainOf(from->address);
-    mail.attachments.reserve(stored.size());
-    for (const auto& a : stored) {
+    mail.attachments.reserve(n->attachments.size());
+    for (const auto& a : n->attachments) {
         mail.attachments.push_back(
             {a.fileName, a.size, [this, &a](int64_t offset, char* buffer, size_t size) {
                  return queue_->read(a, offset, buffer, size);
@@ -164,8 +168,11 @@ Mailer::Step Mailer::deliverNext() {
     const SendResult result = smtp_.send(mail);
     switch (result.kind) {
     case SendResult::Kind::Accepted:
-        queue_->markSent(n->id);
-        tx.commit();
+        carried_ = queue_->commitSentAndClaimNext(n->id);
+        if (!carried_) {
+            tx.commit(); // the next transaction, which found nothing
+        }
+        tx.release();
         return Step::Sent;
     case SendResult::Kind::Refused:
         queue_->markFailed(n->id, result.reason, delayAfter(n->attempts + 1));

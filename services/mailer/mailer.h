@@ -49,6 +49,9 @@ private:
     SmtpClient smtp_;
     services::PgConnection db_;
     std::unique_ptr<Queue> queue_;
+    // The row taken in the same round trip that marked the previous one sent, with its
+    // transaction open.
+    std::optional<QueuedNotification> carried_;
     int unavailableInARow_ = 0;
     int databaseFailuresInARow_ = 0;
 };

@@ -387,6 +387,22 @@ std::string contentDisposition(std::string_view fileName) {
            "\"; filename*=UTF-8''" + extended;
 }
 
+std::string base64Lines(std::string_view raw) {
+    std::string out;
+    out.reserve(static_cast<size_t>(base64LinesSize(static_cast<int64_t>(raw.size()))));
+    for (size_t i = 0; i < raw.size(); i += 57) {
+        out += base64(raw.substr(i, 57));
+        out += "\r\n";
+    }
+    return out;
+}
+
+int64_t base64LinesSize(int64_t rawBytes) {
+    const int64_t full = rawBytes / 57;
+    const int64_t rest = rawBytes % 57;
+    return full * 78 + (rest > 0 ? (rest + 2) / 3 * 4 + 2 : 0);
+}
+
 std::string toCrlf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 32);

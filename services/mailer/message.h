@@ -3,6 +3,7 @@
 // addresses are accepted only in a plain form that cannot carry anything else.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ std::string contentTypeFor(std::string_view fileName);
 // Content-Disposition of an attachment: an ASCII filename and, for other names, RFC 2231's
 // filename*.
 std::string contentDisposition(std::string_view fileName);
+
+// Base64 in lines of 76 characters, each ended by CRLF (the body of an attachment); raw must
+// be a multiple of 57 bytes except for the last piece of a file.
+std::string base64Lines(std::string_view raw);
+// The size base64Lines gives for a file of that many bytes.
+int64_t base64LinesSize(int64_t rawBytes);
 
 // Line breaks as CRLF, as the message body needs them.
 std::string toCrlf(std::string_view text);

@@ -15,23 +15,39 @@ void Queue::listen() {
     db_.command("LISTEN korva_notificacao");
 }
 
-std::optional<QueuedNotification> Queue::claimNext() {
-    auto r = db_.exec(
-        "SELECT n.id_notificacao, n.remetente, n.destinatario, n.assunto, n.mensagem, "
-        "n.tentativas_envio,"
-        "       floor(extract(epoch FROM n.data_inclusao))::bigint"
-        "  FROM korva.notificacao n"
-        " WHERE n.enviado = 0"
-        "   AND coalesce(n.proxima_tentativa, '-infinity') <= statement_timestamp()"
-        "   AND n.data_inclusao <= statement_timestamp() - make_interval(secs => $1::float8)"
-        "   AND NOT EXISTS (SELECT 1 FROM korva.notificacao_anexo a"
-        "                    WHERE a.id_notificacao = n.id_notificacao"
-        "                      AND a.data_inclusao > statement_timestamp() - make_interval(secs => "
-        "$1::float8))"
-        " ORDER BY n.id_notificacao"
-        " LIMIT 1"
-        "   FOR UPDATE OF n SKIP LOCKED",
-        {settle_});
+namespace {
+
+// The next row that is due, locked (rows another sender holds are skipped), with its
+// attachments; those that fit one slice together come whole. Values in binary form: the texts
+// are as they are, the attachments raw.
+services::PgStatement claimStatement(const std::string& settle, size_t sliceBytes) {
+    return {"WITH n AS ("
+            "  SELECT n.id_notificacao, n.remetente, n.destinatario, n.assunto, n.mensagem,"
+            "         n.tentativas_envio, floor(extract(epoch FROM n.data_inclusao))::bigint AS t"
+            "    FROM korva.notificacao n"
+            "   WHERE n.enviado = 0"
+            "     AND coalesce(n.proxima_tentativa, '-infinity') <= statement_timestamp()"
+            "     AND n.data_inclusao <= statement_timestamp() - make_interval(secs => $1::float8)"
+            "     AND NOT EXISTS (SELECT 1 FROM korva.notificacao_anexo a"
+            "                      WHERE a.id_notificacao = n.id_notificacao"
+            "                        AND a.data_inclusao > statement_timestamp()"
+            "                                              - make_interval(secs => $1::float8))"
+            "   ORDER BY n.id_notificacao"
+            "   LIMIT 1"
+            "     FOR UPDATE OF n SKIP LOCKED)"
+            "SELECT n.id_notificacao::text, n.remetente, n.destinatario, n.assunto, n.mensagem,"
+            "       n.tentativas_envio::text, n.t::text, a.id_notificacao_anexo::text,"
+            "       a.nome_arquivo, coalesce(octet_length(a.anexo), 0)::text,"
+            "       CASE WHEN sum(coalesce(octet_length(a.anexo), 0))"
+            "                   OVER (ORDER BY a.id_notificacao_anexo) <= $2::int8"
+            "            THEN coalesce(a.anexo, '') END"
+            "  FROM n LEFT JOIN korva.notificacao_anexo a ON a.id_notificacao = n.id_notificacao"
+            " ORDER BY a.id_notificacao_anexo",
+            {settle, std::to_string(sliceBytes)},
+            true};
+}
+
+std::optional<QueuedNotification> claimed(const services::PgResult& r) {
     if (r.rows() == 0) {
         return std::nullopt;
     }
@@ -43,23 +59,49 @@ std::optional<QueuedNotification> Queue::claimNext() {
     n.text = r.text(0, 4);
     n.attempts = std::stoi(r.text(0, 5));
     n.queuedEpoch = r.text(0, 6);
+    for (int i = 0; i < r.rows(); ++i) {
+        if (!r.isNull(i, 7)) {
+            QueuedAttachment a{r.text(i, 7), r.text(i, 8), std::stoll(r.text(i, 9))};
+            a.prefetched = !r.isNull(i, 10);
+            if (a.prefetched) {
+                a.content = r.text(i, 10);
+            }
+            n.attachments.push_back(std::move(a));
+        }
+    }
     return n;
 }
 
-std::vector<QueuedAttachment> Queue::attachments(const std::string& notificationId) {
-    auto r = db_.exec("SELECT id_notificacao_anexo, nome_arquivo, coalesce(octet_length(anexo), 0)"
-                      "  FROM korva.notificacao_anexo WHERE id_notificacao = $1"
-                      " ORDER BY id_notificacao_anexo",
-                      {notificationId});
-    std::vector<QueuedAttachment> out;
-    out.reserve(static_cast<size_t>(r.rows()));
-    for (int i = 0; i < r.rows(); ++i) {
-        out.push_back({r.text(i, 0), r.text(i, 1), std::stoll(r.text(i, 2))});
-    }
-    return out;
+services::PgStatement sentMark(const std::string& id) {
+    return {"UPDATE korva.notificacao"
+            "   SET enviado = 1, data_envio = localtimestamp(0), erro_envio = NULL,"
+            "       data_erro_envio = NULL, proxima_tentativa = NULL"
+            " WHERE id_notificacao = $1",
+            {id}};
+}
+
+} // namespace
+
+std::optional<QueuedNotification> Queue::beginAndClaim() {
+    auto results = db_.pipeline({{"BEGIN", {}}, claimStatement(settle_, sliceBytes_)});
+    return claimed(results.at(1));
+}
+
+std::optional<QueuedNotification> Queue::commitSentAndClaimNext(const std::string& sentId) {
+    auto results = db_.pipeline(
+        {sentMark(sentId), {"COMMIT", {}}, {"BEGIN", {}}, claimStatement(settle_, sliceBytes_)});
+    return claimed(results.at(3));
 }
 
 size_t Queue::read(const QueuedAttachment& a, int64_t offset, char* buffer, size_t size) {
+    if (a.prefetched) {
+        if (offset >= static_cast<int64_t>(a.content.size())) {
+            throw std::runtime_error("attachment " + a.id + " changed while it was being sent");
+        }
+        const size_t n = std::min(size, a.content.size() - static_cast<size_t>(offset));
+        std::memcpy(buffer, a.content.data() + offset, n);
+        return n;
+    }
     const bool cached = sliceOf_ == a.id && offset >= sliceStart_ &&
                         offset < sliceStart_ + static_cast<int64_t>(slice_.size());
     if (!cached) {
@@ -85,15 +127,6 @@ size_t Queue::read(const QueuedAttachment& a, int64_t offset, char* buffer, size
         std::string().swap(slice_);
     }
     return n;
-}
-
-void Queue::markSent(const std::string& id) {
-    db_.exec("UPDATE korva.notificacao"
-             "   SET enviado = 1, data_envio = localtimestamp(0), erro_envio = NULL, "
-             "data_erro_envio = NULL,"
-             "       proxima_tentativa = NULL"
-             " WHERE id_notificacao = $1",
-             {id});
 }
 
 void Queue::markFailed(const std::string& id, const std::string& reason, double retryInSeconds) {

@@ -10,6 +10,15 @@
 
 namespace korva::mailer {
 
+struct QueuedAttachment {
+    std::string id;
+    std::string fileName;
+    int64_t size = 0;
+    // Small files come whole with the notification; bigger ones are read in slices.
+    bool prefetched = false;
+    std::string content;
+};
+
 struct QueuedNotification {
     std::string id;
     std::string sender;
@@ -18,12 +27,7 @@ struct QueuedNotification {
     std::string text;
     int attempts = 0;
     std::string queuedEpoch; // seconds, stable across attempts (part of the Message-ID)
-};
-
-struct QueuedAttachment {
-    std::string id;
-    std::string fileName;
-    int64_t size = 0;
+    std::vector<QueuedAttachment> attachments;
 };
 
 class Queue {
@@ -33,14 +37,16 @@ public:
     Queue(services::PgConnection& db, double settleSeconds, size_t sliceBytes);
 
     void listen();
-    // Inside an open transaction: the next row that is due, locked; rows another sender holds
-    // are skipped.
-    std::optional<QueuedNotification> claimNext();
-    std::vector<QueuedAttachment> attachments(const std::string& notificationId);
+    // Begins a transaction and takes the next row that is due, locked, with its attachments
+    // (one round trip); rows another sender holds are skipped.
+    std::optional<QueuedNotification> beginAndClaim();
     // Reads attachment bytes from offset, fetching a slice of the column at a time.
     size_t read(const QueuedAttachment& a, int64_t offset, char* buffer, size_t size);
 
-    void markSent(const std::string& id);
+    // Once the mail server accepted a row: marks it sent and commits, then begins the next
+    // transaction and takes the next row as beginAndClaim does, in one round trip. The new
+    // transaction stays open even when no row came.
+    std::optional<QueuedNotification> commitSentAndClaimNext(const std::string& sentId);
     void markFailed(const std::string& id, const std::string& reason, double retryInSeconds);
     // The reason on every other queued row that no sender holds, for the users to see while
     // the server is away (their attempts are not counted).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstring>
 #include <curl/curl.h>
 #include <exception>
 #include <netdb.h>
@@ -80,39 +81,67 @@ bool resolvesToLoopback(const std::string& host, std::string* firstAddress) {
 
 namespace {
 
+// An attachment as the body of its part: base64 in lines, encoded here while it is read.
+// libcurl's own encoder would ask a read callback for 256 bytes per transfer round (one send
+// call each); encoded here, a call fills the whole upload buffer.
 struct Reader {
     const Attachment* attachment;
-    int64_t offset = 0;
     std::exception_ptr* error;
+    int64_t raw = 0;     // bytes of the file encoded so far
+    std::string pending; // encoded, not yet handed to libcurl
+    size_t taken = 0;
+
+    // Encodes the next block: whole lines (57 bytes of file each) up to about 64 kB of text.
+    void encodeNext() {
+        const int64_t size = std::min<int64_t>(attachment->size - raw, 57 * 840);
+        std::string block(static_cast<size_t>(size), '\0');
+        for (int64_t got = 0; got < size;) {
+            const size_t n =
+                attachment->read(raw + got, block.data() + got, static_cast<size_t>(size - got));
+            if (n == 0) {
+                throw std::runtime_error("attachment ended before its size");
+            }
+            got += static_cast<int64_t>(n);
+        }
+        raw += size;
+        pending = base64Lines(block);
+        taken = 0;
+    }
 };
 
 size_t readAttachment(char* buffer, size_t size, size_t nitems, void* arg) {
     auto* r = static_cast<Reader*>(arg);
-    const int64_t left = r->attachment->size - r->offset;
-    const size_t want =
-        static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(size * nitems)));
-    if (want == 0) {
-        return 0;
-    }
+    const size_t want = size * nitems;
+    size_t out = 0;
     try {
-        const size_t n = r->attachment->read(r->offset, buffer, want);
-        if (n == 0) {
-            throw std::runtime_error("attachment ended before its size");
+        while (out < want) {
+            if (r->taken == r->pending.size()) {
+                if (r->raw >= r->attachment->size) {
+                    break;
+                }
+                r->encodeNext();
+            }
+            const size_t n = std::min(want - out, r->pending.size() - r->taken);
+            std::memcpy(buffer + out, r->pending.data() + r->taken, n);
+            r->taken += n;
+            out += n;
         }
-        r->offset += static_cast<int64_t>(n);
-        return n;
+        return out;
     } catch (...) {
         *r->error = std::current_exception();
         return CURL_READFUNC_ABORT;
     }
 }
 
+// libcurl rewinds a part before it sends it again; nothing else is needed.
 int seekAttachment(void* arg, curl_off_t offset, int origin) {
     auto* r = static_cast<Reader*>(arg);
-    if (origin != SEEK_SET || offset < 0 || offset > r->attachment->size) {
+    if (origin != SEEK_SET || offset != 0) {
         return CURL_SEEKFUNC_CANTSEEK;
     }
-    r->offset = offset;
+    r->raw = 0;
+    r->pending.clear();
+    r->taken = 0;
     return CURL_SEEKFUNC_OK;
 }
 
@@ -284,12 +313,13 @@ SendResult SmtpClient::send(const Mail& mail) {
     for (const auto& a : mail.attachments) {
         curl_mimepart* part = curl_mime_addpart(mime.get());
         curl_mime_type(part, contentTypeFor(attachmentName(a.fileName)).c_str());
-        curl_mime_encoder(part, "base64");
         Slist partHeaders;
         append(partHeaders, contentDisposition(a.fileName));
+        append(partHeaders, "Content-Transfer-Encoding: base64");
         curl_mime_headers(part, partHeaders.release(), 1);
-        auto* reader = new Reader{&a, 0, &readError};
-        curl_mime_data_cb(part, a.size, readAttachment, seekAttachment, freeReader, reader);
+        auto* reader = new Reader{&a, &readError};
+        curl_mime_data_cb(part, base64LinesSize(a.size), readAttachment, seekAttachment, freeReader,
+                          reader);
     }
 
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());

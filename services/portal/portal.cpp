@@ -171,6 +171,19 @@ QList<Line> readLines(services::PgConnection& db, const std::string& token) {
     return out;
 }
 
+// No exception may cross Qt's event loop: whatever a handler did not expect is logged and
+// answered as an internal error.
+template <typename Handler> QHttpServerResponse guarded(Handler&& handler) {
+    try {
+        return handler();
+    } catch (const std::exception& e) {
+        log(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        log(QStringLiteral("internal error"));
+    }
+    return plain(QByteArrayLiteral("Erro interno.\n"), Status::InternalServerError);
+}
+
 } // namespace
 
 PortalSettings PortalSettings::from(const services::Settings& s) {
@@ -200,16 +213,17 @@ bool basicAuthMatches(const QByteArray& header, const QByteArray& user,
 Portal::Portal(PortalSettings settings)
     : settings_(std::move(settings)), linkDb_(settings_.linkDatabase),
       pageDb_(settings_.pageDatabase) {
-    server_.route(
-        QStringLiteral("/api/link/<arg>"), QHttpServerRequest::Method::Get,
-        [this](const QString& id, const QHttpServerRequest& request) { return link(id, request); });
+    server_.route(QStringLiteral("/api/link/<arg>"), QHttpServerRequest::Method::Get,
+                  [this](const QString& id, const QHttpServerRequest& request) {
+                      return guarded([&] { return link(id, request); });
+                  });
     server_.route(QStringLiteral("/cotacao/<arg>"), QHttpServerRequest::Method::Get,
                   [this](const QString& token, const QHttpServerRequest& request) {
-                      return page(token, request);
+                      return guarded([&] { return page(token, request); });
                   });
     server_.route(QStringLiteral("/cotacao/<arg>"), QHttpServerRequest::Method::Post,
                   [this](const QString& token, const QHttpServerRequest& request) {
-                      return post(token, request);
+                      return guarded([&] { return post(token, request); });
                   });
     server_.afterRequest([](QHttpServerResponse&& response) {
         // Nothing here is cached or framed, the page runs no script, and the link in the

@@ -182,3 +182,25 @@ TEST(MailServer, OnlyLoopbackCountsAsThisMachine) {
         EXPECT_EQ(resolvesToLoopback(host), loopback) << host;
     }
 }
+
+TEST(MailBody, AttachmentsInBase64Lines) {
+    for (const size_t size : {0u, 1u, 2u, 3u, 56u, 57u, 58u, 114u, 1000u, 47880u}) {
+        std::string raw;
+        for (size_t i = 0; i < size; ++i) {
+            raw += static_cast<char>((i * 131 + 7) % 256);
+        }
+        const std::string encoded = base64Lines(raw);
+        EXPECT_EQ(static_cast<int64_t>(encoded.size()), base64LinesSize(static_cast<int64_t>(size)))
+            << size;
+        std::string joined;
+        size_t start = 0;
+        while (start < encoded.size()) {
+            const size_t end = encoded.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos) << size;
+            EXPECT_LE(end - start, 76u) << size;
+            joined += encoded.substr(start, end - start);
+            start = end + 2;
+        }
+        EXPECT_EQ(base64Decode(joined), raw) << size;
+    }
+}
