@@ -279,3 +279,4 @@ ALTER VIEW korva_mat.v_solicitacao_compra_usuario SET (security_invoker = true);
 ALTER VIEW korva_mat.v_historico_consumo_compra SET (security_invoker = true);
 ALTER VIEW korva_mat.v_situacao_processo_compra SET (security_invoker = true);
 ALTER VIEW korva_fin.v_dados_forma_pagamento SET (security_invoker = true);
+-- The portal's stand-ins and its own routines: 910_portal_web.sql.

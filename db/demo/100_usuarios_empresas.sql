@@ -29,11 +29,7 @@ BEGIN
   END LOOP;
 END $$;
 
-GRANT USAGE ON SCHEMA korva_mat TO korva_web;
-GRANT EXECUTE ON FUNCTION
-  korva_mat.web_informar_preco(numeric, numeric, numeric, numeric, numeric, numeric, varchar, numeric),
-  korva_mat.web_encerrar_digitacao(numeric, varchar)
-TO korva_web;
+-- The portal's account reaches only the routines of its links (910_portal_web.sql).
 
 INSERT INTO korva.direito_usuario (usuario, no_insert, no_update, no_delete) VALUES
   ('COMPRADOR', 0, 0, 0), ('MCOSTA', 0, 0, 0), ('JSOUZA', 0, 1, 0), ('LFERREIRA', 0, 0, 1),

@@ -389,19 +389,19 @@ END $$;
 ALTER TABLE korva_mat.cotacao_compra_material ENABLE TRIGGER cotacao_compra_material_log;
 
 -- Change log: the web portal's account typed prices of two suppliers (one finished typing) and
--- the buyer corrected a price of the third. The portal's routines log the session's login, so
--- they run in a session of KORVA_WEB.
-SELECT string_agg(cf.id_cotacao_compra_fornecedor::text, ',' ORDER BY cf.ordem) AS fornecedores_web
+-- the buyer corrected a price of the third. The supplier types through its link, in a session of
+-- the portal's account, so the log names KORVA_WEB.
+SELECT string_agg(korva_portal.gerar_link(cf.id_cotacao_compra_fornecedor), ',' ORDER BY cf.ordem) AS links_web
   FROM korva_mat.cotacao_compra_fornecedor cf
   JOIN korva_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
   JOIN korva_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
  WHERE p.descricao = 'ROLAMENTOS E CORREIAS - MANUTENÇÃO PREVENTIVA' AND cf.ordem > 1 \gset
 SET SESSION AUTHORIZATION korva_web;
-SELECT korva_mat.web_informar_preco(w.f, 30106, 89.90 + w.n + 1, NULL, 18, 5, 'GATES'),
-       korva_mat.web_informar_preco(w.f, 30107, 112.50 + w.n + 1, NULL, 18, 5, 'GATES')
-  FROM unnest(string_to_array(:'fornecedores_web', ',')::numeric[]) WITH ORDINALITY AS w(f, n);
-SELECT korva_mat.web_encerrar_digitacao((string_to_array(:'fornecedores_web', ',')::numeric[])[2],
-                                        'Preços válidos por 15 dias. Entrega imediata dos itens em estoque.');
+SELECT korva_portal.informar_preco(w.t, 30106, 89.90 + w.n + 1, NULL, 18, 5, 'GATES'),
+       korva_portal.informar_preco(w.t, 30107, 112.50 + w.n + 1, NULL, 18, 5, 'GATES')
+  FROM unnest(string_to_array(:'links_web', ',')) WITH ORDINALITY AS w(t, n);
+SELECT korva_portal.encerrar_digitacao((string_to_array(:'links_web', ','))[2],
+                                       'Preços válidos por 15 dias. Entrega imediata dos itens em estoque.');
 RESET SESSION AUTHORIZATION;
 SET ROLE korva;
 

@@ -29,9 +29,11 @@ SELECT teste.preco(s1, 990502, 7.5), teste.encerrar(s1) FROM f;
 -- The web portal types prices in a session of its account KORVA_WEB, logged so; a closed
 -- quotation takes no more prices.
 CREATE TEMP TABLE fw AS SELECT teste.convidar(id, 1002) AS w FROM p;
+ALTER TABLE fw ADD COLUMN t varchar;
+UPDATE fw SET t = korva_portal.gerar_link(w);
 GRANT SELECT ON fw TO korva_web;
 SET SESSION AUTHORIZATION korva_web;
-SELECT korva_mat.web_informar_preco(w, 990502, 6.25, NULL, NULL, NULL, 'MARCA WEB') FROM fw;
+SELECT korva_portal.informar_preco(t, 990502, 6.25, NULL, NULL, NULL, 'MARCA WEB') FROM fw;
 RESET SESSION AUTHORIZATION;
 SELECT results_eq(
   $$SELECT usuario, nome_campo, valor_atual FROM korva_mat.cotacao_compra_material_log l
