@@ -5,6 +5,7 @@
 
 #include "credito_support.h"
 #include "data/format.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "support/screenshot.h"
 
 #include <chrono>
@@ -211,10 +212,18 @@ TEST_F(CreditoTest, DetailSettleFollowsTheCompanysRulesAndChecksTheAccounts) {
                 EXPECT_TRUE(f->isVisible());
                 EXPECT_EQ(pagamentosDoCredito(2), "0 0");
             }
+            // F3 searches the company's last-level accounts by description.
             focaliza(f->DBEdit11);
-            f->DBEdit11->selectAll();
-            digita(f->DBEdit11, "3.1.08");
-            focaliza(f->DBEdit1);
+            modal.then([](QWidget* janela) {
+                compras::framework::TF_PesquisaGlobal* plano = compras::framework::F_PesquisaGlobal;
+                ASSERT_EQ(janela, plano);
+                plano->Word_Search->setText("bancárias");
+                plano->B_Pesquisa->click();
+                ASSERT_EQ(plano->Query->recordCount(), 1);
+                plano->B_OK->click();
+            });
+            tecla(f->DBEdit11, Qt::Key_F3);
+            EXPECT_EQ(f->DBEdit11->text(), "3.1.08");
             EXPECT_EQ(f->DBTextContaCA1->text(), "DESPESAS BANCÁRIAS");
             f->B_Grava->click();
             EXPECT_FALSE(f->isVisible());

@@ -71,6 +71,26 @@ TEST_F(CreditoTest, ListsTheCreditsOfThePeriodBySituationAndSupplier) {
     EXPECT_EQ(lista->lbRazaoFornecedor->text(), "< Todos >");
 }
 
+TEST_F(CreditoTest, F3SearchesTheSupplierByName) {
+    abre();
+    modal.then([this](QWidget* w) {
+        ASSERT_EQ(w, busca);
+        EXPECT_EQ(busca->ComboBox1->currentText(), "Razão Social");
+        EXPECT_EQ(busca->ComboBox2->currentText(), "Contendo");
+        busca->Word_Search->setText("guarani");
+        busca->B_Pesquisa->click();
+        ASSERT_EQ(busca->Query->recordCount(), 1);
+        busca->B_OK->click();
+    });
+    focaliza(lista->EdFornecedor);
+    tecla(lista->EdFornecedor, Qt::Key_F3);
+    EXPECT_TRUE(modal.done());
+    EXPECT_EQ(lista->EdFornecedor->text(), "1036");
+    EXPECT_EQ(lista->lbRazaoFornecedor->text(), "DISTRIBUIDORA GUARANI S.A.");
+    lista->b_executa->click();
+    EXPECT_EQ(creditos(), (QStringList{"5"}));
+}
+
 TEST_F(CreditoTest, TheFiltersCriterionStaysWithTheBoxes) {
     abre();
     modal.then([](QWidget* w) {
