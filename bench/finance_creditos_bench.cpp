@@ -1,7 +1,8 @@
 // The supplier-credit list over a company with 100 000 payable titles and 20 000 credits (their
 // payments and links), read as the demo buyer under the companies' row-level rules: the screen's
 // refresh (statement through the dataset, grid) against the same statement read through bare
-// libpq, in one run; the statement's plan, with the big tables it reads whole (none expected).
+// libpq, in one run; the statement's plan, with the big tables it reads whole, under the cluster's
+// settings and again with the random-read cost usual for solid-state storage.
 //
 // bench/db/creditos.sh prepares the data and runs this program; by hand:
 //   eval "$(scripts/db env)"
@@ -112,7 +113,7 @@ void BM_ListaInstrucao(benchmark::State& state) {
 BENCHMARK(BM_ListaInstrucao)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The plan, and the tables of the credits and titles it reads whole.
-void imprimePlano() {
+void imprimePlano(const char* ajuste) {
     const Instrucao i = instrucao(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS)\n"));
     PGresult* r = PQexecParams(g_conn, i.texto.constData(), int(i.ponteiros.size()), nullptr,
                                i.ponteiros.data(), nullptr, nullptr, 0);
@@ -120,7 +121,7 @@ void imprimePlano() {
                              "pagamento_fatura", "titulo_pagar",
                              "nota_saida",       "nota_devolucao"};
     std::vector<std::string> lidas;
-    std::printf("\n== plan of the list's statement\n");
+    std::printf("\n== plan of the list's statement (%s)\n", ajuste);
     for (int l = 0; l < PQntuples(r); ++l) {
         const std::string linha = PQgetvalue(r, l, 0);
         std::printf("%s\n", linha.c_str());
@@ -173,7 +174,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     prepara();
-    imprimePlano();
+    imprimePlano("the cluster's settings");
+    // Whether whole reads come from the statement or only from the cost of a random read: the
+    // same plan with the figure usual for a server on solid-state storage.
+    PQclear(PQexec(g_conn, "SET random_page_cost = 1.1"));
+    imprimePlano("random_page_cost 1.1");
+    PQclear(PQexec(g_conn, "RESET random_page_cost"));
     benchmark::RunSpecifiedBenchmarks();
     comparaLadoALado(15);
     delete g_lista;

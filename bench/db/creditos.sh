@@ -5,8 +5,9 @@
 # 1 000 days with their payments (bench/db/escala_creditos.sql), gives the demo buyer that
 # company, builds bench/finance_creditos_bench and runs it as the buyer: the plan of the list's
 # statement, then the screen's refresh against the statement alone. The database is left for
-# inspection (drop it when done). BENCH_TITULOS, BENCH_CREDITOS, BENCH_DIAS, BENCH_DIAS_LISTA (the list's period, 30 days),
-# BENCH_DB and BUILD_DIR change the sizes and places; BENCH_REUSE=1 keeps a database already built.
+# inspection (drop it when done). BENCH_TITULOS, BENCH_CREDITOS, BENCH_DIAS, BENCH_DIAS_LISTA (the
+# list's period, 30 days), BENCH_DB and BUILD_DIR change the sizes and places; BENCH_REUSE=1 keeps
+# a database already built.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 DB=${BENCH_DB:-compras_bench_creditos}

@@ -98,15 +98,15 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick() {
         r.addGroup(QStringLiteral("ppGrupoFornecedor"), {QStringLiteral("CODIGO_FORNECEDOR")});
     Band* cabecalho = porFornecedor->header;
     cabecalho->height = 40;
-    cabecalho->addLabel(QStringLiteral("ppFornecedor"), tr("Fornecedor:"), {0, 4, 70, 16})->font =
+    cabecalho->addLabel(QStringLiteral("ppFornecedor"), tr("Fornecedor:"), {0, 4, 90, 16})->font =
         negrito(QFont());
     cabecalho
         ->addDBText(QStringLiteral("ppCodigoFornecedor"), Q_Maintable,
-                    QStringLiteral("CODIGO_FORNECEDOR"), {72, 4, 60, 16})
+                    QStringLiteral("CODIGO_FORNECEDOR"), {92, 4, 60, 16})
         ->font = negrito(QFont());
     cabecalho
         ->addDBText(QStringLiteral("ppRazaoSocial"), Q_Maintable,
-                    QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), {136, 4, 560, 16})
+                    QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), {156, 4, 540, 16})
         ->font = negrito(QFont());
     const QString titulos[] = {tr("Data"),  tr("Documento"), tr("Identificação"),
                                tr("Valor"), tr("Pendente"),  tr("Situação")};
