@@ -3,6 +3,7 @@
 #include "Singletons.h"
 #include "data/guard.h"
 #include "data/tempquery.h"
+#include "finance/U_IdentificacaoCreditoPagar.h"
 #include "module/datamodule.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
@@ -19,6 +20,8 @@ namespace {
 QApplication* g_ownApplication = nullptr;
 QPointer<QObject> g_owner;
 std::function<QDateTime()> g_relogioLocal = [] { return QDateTime::currentDateTime(); };
+// The credit list the host opened without waiting for it, while it is open.
+QPointer<finance::TF_IdentificacaoCreditoPagar> g_listaCreditos;
 
 void ensureApplication() {
     if (QCoreApplication::instance())
@@ -52,6 +55,7 @@ void InicializaModulo() {
 void FinalizaModulo() {
     // A screen still open when the host unloads the module goes first.
     delete purchasing::F_CotacaoCompra;
+    delete g_listaCreditos.data();
     delete g_owner.data();
     g_owner = nullptr;
     DataModule_Library = nullptr;
@@ -124,6 +128,15 @@ void Ex_F_CotacaoCompra(bool modal) {
     // Not modal: the screen ends when it is closed.
     if (!modal)
         form->setAttribute(Qt::WA_DeleteOnClose);
+    ExibeFormulario(form, modal);
+}
+
+void Ex_F_IdentificacaoCreditoPagar(bool modal) {
+    auto* form = framework::CriaForm<finance::TF_IdentificacaoCreditoPagar>();
+    if (!modal) {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        g_listaCreditos = form;
+    }
     ExibeFormulario(form, modal);
 }
 

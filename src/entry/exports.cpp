@@ -1,5 +1,6 @@
-// The three entry points the host calls: DBSync once with its session handle,
-// Ex_F_CotacaoCompra as often as the user opens the purchase screen, LibExit before unloading.
+// The entry points the host calls: DBSync once with its session handle, Ex_F_CotacaoCompra and
+// Ex_F_IdentificacaoCreditoPagar as often as the user opens the purchase screen or the
+// supplier-credit list, LibExit before unloading.
 // Nothing may escape into the host: failures become the module's error reports.
 
 #include "ModuleEntry.h"
@@ -25,6 +26,10 @@ COMPRAS_EXPORT void DBSync(void* /*unused*/, void* handle, void* /*unused*/) {
 
 COMPRAS_EXPORT void Ex_F_CotacaoCompra(void* /*unused*/, bool modal) {
     compras::data::guarded([&] { compras::Ex_F_CotacaoCompra(modal); });
+}
+
+COMPRAS_EXPORT void Ex_F_IdentificacaoCreditoPagar(void* /*unused*/, bool modal) {
+    compras::data::guarded([&] { compras::Ex_F_IdentificacaoCreditoPagar(modal); });
 }
 
 COMPRAS_EXPORT void LibExit() {

@@ -9,8 +9,10 @@
 #include "module/uiservice.h"
 #include "support/screentest.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -160,6 +162,49 @@ TEST_F(EntryTest, ModalScreenNeedsClocksThatAgree) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(destroyed);
     delete form;
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+// The credit list's entry point behaves as the purchase screen's: modal under the clock rule and
+// gone afterwards, or left open and freed when the user closes it.
+TEST_F(EntryTest, TheCreditListOpensModalUnderTheClockRuleOrStaysOpen) {
+    DBSync(conn);
+    const QString nome = QStringLiteral("F_IdentificacaoCreditoPagar");
+    const auto abertas = [&] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == nome;
+        return n;
+    };
+
+    setRelogioLocal([] { return DataHoraServidor().addSecs(5 * 3600); });
+    ui->answer(ui::Ok);
+    Ex_F_IdentificacaoCreditoPagar(true);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(abertas(), 0);
+
+    setRelogioLocal(nullptr);
+    QString mostrada;
+    modal.then([&](QWidget* w) {
+        mostrada = w->objectName();
+        static_cast<QDialog*>(w)->reject();
+    });
+    Ex_F_IdentificacaoCreditoPagar(true);
+    EXPECT_EQ(mostrada, nome);
+    EXPECT_EQ(abertas(), 0);
+
+    Ex_F_IdentificacaoCreditoPagar(false);
+    QWidget* lista = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome)
+            lista = w;
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(lista->isModal());
+    QPointer<QWidget> guarda(lista);
+    lista->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 
