@@ -3,6 +3,7 @@
 #include "EventHook.h"
 #include "LinkProcessoWeb.h"
 #include "U_CotacaoCompraDetalhe.h"
+#include "U_CotacaoCompraEnviarOrdemCompra.h"
 #include "U_CotacaoCompraHistorico.h"
 #include "data/dbcontrols.h"
 #include "data/tempquery.h"
@@ -569,8 +570,24 @@ void TF_CotacaoCompra::Q_MaintableAfterScroll() {
 }
 
 void TF_CotacaoCompra::b_EnviarOrdemCompraClick() {
-    // Sending the purchase orders of the process is a screen of its own, not part of the module
-    // yet.
+    if (Q_Maintable->isEmpty())
+        return;
+    // The list is read again when the window goes, also when a failure ends it.
+    struct Atualiza {
+        TF_CotacaoCompra* lista;
+        ~Atualiza() {
+            data::guarded([this] { lista->B_LocalizaClick(); });
+        }
+    } atualiza{this};
+    std::unique_ptr<TF_CotacaoCompraEnviarOrdemCompra> f(
+        CriaForm<TF_CotacaoCompraEnviarOrdemCompra>(this));
+    f->Q_Fornecedor->close();
+    f->Q_Fornecedor->paramByName(QStringLiteral("ano_processo"))
+        .setValue(Q_Maintable->fieldByName(QStringLiteral("ANO_PROCESSO"))->value());
+    f->Q_Fornecedor->paramByName(QStringLiteral("numero_processo"))
+        .setValue(Q_Maintable->fieldByName(QStringLiteral("NUMERO_PROCESSO"))->value());
+    f->Q_Fornecedor->open();
+    f->exec();
 }
 
 void TF_CotacaoCompra::LinkCotacaoWebFornecedor(double IdCotacaoCompra) {
