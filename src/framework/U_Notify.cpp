@@ -217,7 +217,8 @@ void TF_Notify::retranslateUi() {
     btnLocalizarAssunto->setToolTip(tr("Selecionar o Assunto"));
     lblMensagem->setText(tr("Mensagem"));
     grpDestinatarios->setTitle(tr("Destinatários"));
-    const QStringList titulos{QString(), tr("Código"), tr("Razão Social"), tr("e-mail")};
+    // The selection column has no title: a blank, since an empty caption shows the field's name.
+    const QStringList titulos{QStringLiteral(" "), tr("Código"), tr("Razão Social"), tr("e-mail")};
     for (int i = 0; i < titulos.size(); ++i)
         grdDestinatario->Columns(i)->setCaption(titulos[i]);
     btnEmailDestinatario->setToolTip(tr("Adicionar outro e-mail da entidade"));
