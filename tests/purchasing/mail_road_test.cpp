@@ -1,7 +1,8 @@
 // The whole road with the real services of scripts/services on the test's database: what the
 // buyer sends from the workspace and from the order window is queued, delivered by the
 // notification sender to the local mail server and read back from its Maildir with the
-// attachments; a web invitation's link opens the supplier's page of the portal.
+// attachments; through a web invitation's link the supplier types a price on the portal's page and
+// the buyer sees it in the workspace.
 
 #include "framework/U_Notify.h"
 #include "order_support.h"
@@ -163,7 +164,7 @@ TEST_F(RoadInvitationTest, AProposalMailedAsPdfArrivesWithItsListedAttachment) {
         << pdf.toStdString();
 }
 
-TEST_F(RoadInvitationTest, AWebInvitationCarriesALinkThatOpensTheSuppliersPage) {
+TEST_F(RoadInvitationTest, AWebInvitationsLinkLetsTheSupplierTypeAPriceTheBuyerSees) {
     abre(kRolamentos, [&] {
         PainelFornecedor* p = painel(2);
         ASSERT_EQ(p->ComboProposta->currentText(), "Web");
@@ -188,18 +189,60 @@ TEST_F(RoadInvitationTest, AWebInvitationCarriesALinkThatOpensTheSuppliersPage) 
     ASSERT_TRUE(achado.hasMatch()) << recebidas[0].texto.toStdString();
 
     // The supplier opens it: its own quotation, open for typing.
-    QNetworkAccessManager rede;
-    QNetworkRequest pedido{QUrl(achado.captured(0))};
+    const QUrl link(achado.captured(0));
+    QNetworkAccessManager rede; // keeps the page's cookie for the post, as a browser does
+    const auto espera = [](QNetworkReply* r) {
+        QEventLoop laco;
+        QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+        if (!r->isFinished())
+            laco.exec();
+        r->deleteLater();
+        return std::make_pair(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                              QString::fromUtf8(r->readAll()));
+    };
+    QNetworkRequest pedido(link);
     pedido.setTransferTimeout(10000);
-    QNetworkReply* resposta = rede.get(pedido);
-    QEventLoop laco;
-    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    laco.exec();
-    const QString pagina = QString::fromUtf8(resposta->readAll());
-    EXPECT_EQ(resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    resposta->deleteLater();
+    const auto [status, pagina] = espera(rede.get(pedido));
+    EXPECT_EQ(status, 200);
     EXPECT_TRUE(pagina.contains("<dd id=\"fornecedor\">")) << pagina.toStdString();
-    EXPECT_TRUE(pagina.contains("id=\"salvar\""));
+    const QString csrf =
+        QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([A-Za-z0-9_-]+)\""))
+            .match(pagina)
+            .captured(1);
+    const QString codigo =
+        QRegularExpression(QStringLiteral("name=\"preco_(\\d+)\"")).match(pagina).captured(1);
+    ASSERT_FALSE(csrf.isEmpty()) << pagina.toStdString();
+    ASSERT_FALSE(codigo.isEmpty()) << pagina.toStdString();
+
+    // It types a price and closes its typing.
+    QNetworkRequest post(link);
+    post.setTransferTimeout(10000);
+    post.setHeader(QNetworkRequest::ContentTypeHeader,
+                   QStringLiteral("application/x-www-form-urlencoded"));
+    post.setRawHeader("Origin", link.adjusted(QUrl::RemovePath).toString().toLatin1());
+    post.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::ManualRedirectPolicy);
+    const QByteArray campos =
+        "csrf=" + csrf.toLatin1() + "&acao=encerrar&preco_" + codigo.toLatin1() + "=12%2C50";
+    EXPECT_EQ(espera(rede.post(post, campos)).first, 303);
+
+    // The buyer sees the price in the supplier's column, the supplier's typing closed, and the
+    // change history naming the portal's account.
+    abre(kRolamentos, [&] {
+        material(codigo.toInt());
+        EXPECT_EQ(campo("VALOR_UNITARIO_2")->asFloat(), 12.5);
+    });
+    EXPECT_EQ(linha(kRolamentos, 2, codigo.toInt(), "valor_unitario = 12.5"), "t");
+    EXPECT_EQ(colunaFornecedor(kRolamentos, 2, "encerrada_web"), "1");
+    EXPECT_EQ(
+        scalar(QStringLiteral("select string_agg(distinct l.usuario, ',') from "
+                              "korva_mat.cotacao_compra_material_log l join "
+                              "korva_mat.cotacao_compra_material m using "
+                              "(id_cotacao_compra_material) where m.codigo_material = %1 "
+                              "and m.id_cotacao_compra_fornecedor = %2 and "
+                              "l.data_alteracao >= current_date")
+                   .arg(codigo, colunaFornecedor(kRolamentos, 2, "id_cotacao_compra_fornecedor"))),
+        "KORVA_WEB");
 }
 
 } // namespace
