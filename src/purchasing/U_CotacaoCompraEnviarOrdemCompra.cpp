@@ -139,7 +139,9 @@ TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(QWidget* pa
         QStringLiteral("SELECT /*PRG# 2073*/ A.ANO_SOLICITACAO, A.NUMERO_SOLICITACAO, "
                        "A.NOME_ARQUIVO,"),
         QStringLiteral("       OCTET_LENGTH(A.ANEXO) TAMANHO,"),
-        QStringLiteral("       CASE WHEN OCTET_LENGTH(A.ANEXO) <= :limite THEN A.ANEXO END ANEXO,"),
+        // The limit in bytes need not be whole (a limit of 0,01 Mb): compared as a number.
+        QStringLiteral("       CASE WHEN OCTET_LENGTH(A.ANEXO) <= CAST(:limite AS NUMERIC) THEN "
+                       "A.ANEXO END ANEXO,"),
         QStringLiteral("       S.ANO_PROCESSO || '/' || S.NUMERO_PROCESSO PROCESSO"),
         QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA_ANEXOS A"),
         QStringLiteral("  JOIN KORVA_MAT.SOLICITACAO_COMPRA S ON S.ANO_SOLICITACAO = "

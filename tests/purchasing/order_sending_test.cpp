@@ -266,6 +266,27 @@ TEST_F(OrderSendingTest, FilesOverTheLimitAreListedAndTheMailStillGoes) {
     EXPECT_EQ(ordem(kAprovado, 1007, "enviada"), "0"); // not selected
 }
 
+TEST_F(OrderSendingTest, AnOrderWhosePdfIsOverTheLimitIsNeitherMailedNorMarked) {
+    // 0,01 Mb: 10 485 bytes, less than any order's PDF with its fonts.
+    TestDatabase::instance().exec("update korva.processo_notificacao set tamanho_maximo_anexo = "
+                                  "0.01 where id_processo_notificacao = 2");
+    abreEnvio(kAprovado, [&](TF_CotacaoCompraEnviarOrdemCompra* w) {
+        define(w, 1003, "E-Mail");
+        define(w, 1007, "E-Mail", 0);
+        ui->answer(compras::ui::Yes).answer(compras::ui::Ok);
+        w->b_Enviar->click();
+        ASSERT_TRUE(w->Q_Fornecedor->locate("CODIGO_FORNECEDOR", 1003));
+        EXPECT_EQ(w->Q_Fornecedor->fieldByName("ENVIAR_ORDEM")->asInteger(), 1);
+    });
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].text.toStdString(),
+              "ATENÇÃO: Cada arquivo anexado deverá ter no máximo 0,01 Mb.\rOs Arquivos abaixo não "
+              "serão anexados.\rArquivo: ORDEM_COMPRA.PDF Processo: ");
+    EXPECT_EQ(fila("count(*)"), "0");
+    EXPECT_EQ(ordem(kAprovado, 1003, "enviada"), "0");
+}
+
 TEST_F(OrderSendingTest, AQueueThatFailsLeavesNeitherTheMailNorTheMark) {
     // The attachments cannot be stored: the notification already written goes with them.
     TestDatabase::instance().exec("revoke insert on korva.notificacao_anexo from korva_user");
