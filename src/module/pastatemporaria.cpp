@@ -10,7 +10,8 @@ namespace compras {
 
 namespace {
 
-QString tr(const char* texto) {
+// Texts are marked with their context for the translation files (there is no class here).
+QString traduz(const char* texto) {
     return QCoreApplication::translate("compras::PastaTemporaria", texto);
 }
 
@@ -20,7 +21,9 @@ PastaTemporaria::PastaTemporaria()
     : dir_(QDir(QDir::tempPath()).filePath(QStringLiteral("compras-XXXXXX"))) {
     // QTemporaryDir creates the folder with mode 0700 under a name nobody can guess.
     if (!dir_.isValid())
-        throw Erro(tr("Não foi possível criar a pasta temporária: %1").arg(dir_.errorString()));
+        throw Erro(traduz(QT_TRANSLATE_NOOP("compras::PastaTemporaria",
+                                            "Não foi possível criar a pasta temporária: %1"))
+                       .arg(dir_.errorString()));
 }
 
 QString PastaTemporaria::arquivo(const QString& nome) const {
@@ -31,7 +34,9 @@ QString PastaTemporaria::grava(const QString& nome, const QByteArray& conteudo) 
     const QString caminho = arquivo(nome);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-        throw Erro(tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
+        throw Erro(traduz(QT_TRANSLATE_NOOP("compras::PastaTemporaria",
+                                            "Não foi possível gravar o arquivo %1: %2"))
+                       .arg(caminho, f.errorString()));
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return caminho;

@@ -19,7 +19,8 @@ int tempoLimiteLinkMs = 20000;
 
 namespace {
 
-QString tr(const char* texto) {
+// Texts are marked with their context for the translation files (there is no class here).
+QString traduz(const char* texto) {
     return QCoreApplication::translate("compras::purchasing::LinkProcessoWeb", texto);
 }
 
@@ -36,18 +37,28 @@ CredenciaisLink leCredenciaisLink(const QString& caminho) {
     const QByteArray nome = QFile::encodeName(caminho);
     struct stat st {};
     if (caminho.isEmpty() || lstat(nome.constData(), &st) != 0)
-        throw Erro(
-            tr("O arquivo de configuração do Processo WEB %1 não foi encontrado.").arg(caminho));
+        throw Erro(traduz(QT_TRANSLATE_NOOP(
+                              "compras::purchasing::LinkProcessoWeb",
+                              "O arquivo de configuração do Processo WEB %1 não foi encontrado."))
+                       .arg(caminho));
     if (!S_ISREG(st.st_mode) || st.st_uid != getuid())
-        throw Erro(tr("O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.")
-                       .arg(caminho));
+        throw Erro(
+            traduz(QT_TRANSLATE_NOOP(
+                       "compras::purchasing::LinkProcessoWeb",
+                       "O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário."))
+                .arg(caminho));
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw Erro(tr("O arquivo de configuração do Processo WEB %1 pode ser lido por outros "
-                      "usuários.")
-                       .arg(caminho));
+        throw Erro(
+            traduz(QT_TRANSLATE_NOOP(
+                       "compras::purchasing::LinkProcessoWeb",
+                       "O arquivo de configuração do Processo WEB %1 pode ser lido por outros "
+                       "usuários."))
+                .arg(caminho));
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw Erro(tr("O arquivo de configuração do Processo WEB %1 não pode ser lido: %2")
+        throw Erro(traduz(QT_TRANSLATE_NOOP(
+                              "compras::purchasing::LinkProcessoWeb",
+                              "O arquivo de configuração do Processo WEB %1 não pode ser lido: %2"))
                        .arg(caminho, f.errorString()));
     CredenciaisLink c;
     bool usuario = false, senha = false;
@@ -70,17 +81,22 @@ CredenciaisLink leCredenciaisLink(const QString& caminho) {
         }
     }
     if (!usuario || !senha || c.usuario.isEmpty())
-        throw Erro(tr("O arquivo de configuração do Processo WEB %1 não informa LINK_USER e "
-                      "LINK_PASSWORD.")
-                       .arg(caminho));
+        throw Erro(
+            traduz(QT_TRANSLATE_NOOP(
+                       "compras::purchasing::LinkProcessoWeb",
+                       "O arquivo de configuração do Processo WEB %1 não informa LINK_USER e "
+                       "LINK_PASSWORD."))
+                .arg(caminho));
     return c;
 }
 
 CredenciaisLink credenciaisDaInstalacao() {
     const QString caminho = qEnvironmentVariable("KORVA_LINK_CONF");
     if (caminho.isEmpty())
-        throw Erro(tr("A variável de ambiente KORVA_LINK_CONF não indica o arquivo de "
-                      "configuração do Processo WEB."));
+        throw Erro(traduz(
+            QT_TRANSLATE_NOOP("compras::purchasing::LinkProcessoWeb",
+                              "A variável de ambiente KORVA_LINK_CONF não indica o arquivo de "
+                              "configuração do Processo WEB.")));
     return leCredenciaisLink(caminho);
 }
 
