@@ -695,6 +695,177 @@
     </message>
 </context>
 <context>
+    <name>compras::framework::TF_Notify</name>
+    <message>
+        <source>Notificação</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação</source>
+        <translation>Send Notification</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Selecionar o Assunto</source>
+        <translation>Select the Subject</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Destinatários</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Adicionar outro e-mail da entidade</source>
+        <translation>Add another e-mail of the entity</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Anexar Arquivo</source>
+        <translation>Attach File</translation>
+    </message>
+    <message>
+        <source>Remover Anexo</source>
+        <translation>Remove Attachment</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
+        <translation>ATTENTION: The File &quot; %1&quot; has already been attached. Please check.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Tipo de Email</source>
+        <translation>Email Type</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Pessoal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Commercial</translation>
+    </message>
+    <message>
+        <source>Exportação</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Transferencia de Arquivos</source>
+        <translation>File Transfer</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Mensagem para a Entidade: %1!</source>
+        <translation>A Message Must Be Given for the Entity: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Remetente para a Entidade: %1!</source>
+        <translation>The Sender Must Be Given for the Entity: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Assunto para a Entidade: %1!</source>
+        <translation>The Subject Must Be Given for the Entity: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Email para a Entidade: %1!</source>
+        <translation>The Email Must Be Given for the Entity: %1!</translation>
+    </message>
+    <message>
+        <source>Email Inválido para a Entidade: %1!</source>
+        <translation>Invalid Email for the Entity: %1!</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error creating Notification Attachment. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error creating Notification. Error: %1</translation>
+    </message>
+    <message>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation>Do you want to Send the Notifications?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation>ATTENTION! There is no selected recipient. Please check.</translation>
+    </message>
+    <message>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation>Notifications Created Successfully!</translation>
+    </message>
+    <message>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
     <name>compras::framework::TF_PesquisaGlobal</name>
     <message>
         <source>&amp;Pesquisar</source>

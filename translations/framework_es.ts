@@ -695,6 +695,177 @@
     </message>
 </context>
 <context>
+    <name>compras::framework::TF_Notify</name>
+    <message>
+        <source>Notificação</source>
+        <translation>Notificación</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação</source>
+        <translation>Enviar Notificación</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Selecionar o Assunto</source>
+        <translation>Seleccionar el Asunto</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Destinatários</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Adicionar outro e-mail da entidade</source>
+        <translation>Agregar otro e-mail de la entidad</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Anexar Arquivo</source>
+        <translation>Adjuntar Archivo</translation>
+    </message>
+    <message>
+        <source>Remover Anexo</source>
+        <translation>Quitar Adjunto</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
+        <translation>ATENCIÓN: El Archivo &quot; %1&quot; ya fue adjuntado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Tipo de Email</source>
+        <translation>Tipo de Email</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Pessoal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Comercial</translation>
+    </message>
+    <message>
+        <source>Exportação</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Transferencia de Arquivos</source>
+        <translation>Transferencia de Archivos</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Mensagem para a Entidade: %1!</source>
+        <translation>Es Necesario Informar un Mensaje para la Entidad: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Remetente para a Entidade: %1!</source>
+        <translation>Es Necesario Informar el Remitente para la Entidad: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Assunto para a Entidade: %1!</source>
+        <translation>Es Necesario Informar el Asunto para la Entidad: %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Email para a Entidade: %1!</source>
+        <translation>Es Necesario informar el Email para la Entidad: %1!</translation>
+    </message>
+    <message>
+        <source>Email Inválido para a Entidade: %1!</source>
+        <translation>Email Inválido para la Entidad: %1!</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error al generar Adjunto Notificación. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error al generar Notificación. Error: %1</translation>
+    </message>
+    <message>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation>¿Desea Enviar las Notificaciones?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existe(n) destinatario(s) seleccionado(s). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation>¡Notificaciones Generadas con Éxito!</translation>
+    </message>
+    <message>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
     <name>compras::framework::TF_PesquisaGlobal</name>
     <message>
         <source>&amp;Pesquisar</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>compras::PastaTemporaria</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No fue posible crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>compras::ui</name>
     <message>
         <source>&amp;Sim</source>

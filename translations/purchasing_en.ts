@@ -17,6 +17,44 @@
     </message>
 </context>
 <context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error creating Notification Attachment. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error creating Notification. Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::LinkProcessoWeb</name>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
+        <translation>The WEB Process settings file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
+        <translation>The WEB Process settings file %1 is not a file of the user.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
+        <translation>The WEB Process settings file %1 can be read by other users.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
+        <translation>The WEB Process settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
+        <translation>The WEB Process settings file %1 does not give LINK_USER and LINK_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
+        <translation>The environment variable KORVA_LINK_CONF does not name the WEB Process settings file.</translation>
+    </message>
+</context>
+<context>
     <name>compras::purchasing::PainelFornecedor</name>
     <message>
         <source>Desfazer Encerramento Cotação</source>
@@ -129,6 +167,412 @@
     <message>
         <source>Marca</source>
         <translation>Brand</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioOrdemCompra</name>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>%1 Dia(s) (%2)</source>
+        <translation>%1 Day(s) (%2)</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Bill to:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipality:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>Tax ID / State Reg.</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Payment Terms:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Delivery Address:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Delivery District:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Delivery Municipality:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Delivery State:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>Delivery Postal Code:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEQ.</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Cost Object:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Approved Electronically by:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Discounts:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Surcharges:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Purchase Order Approved Electronically by: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Buyer:</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>READ CAREFULLY THE GENERAL CONDITIONS OF SUPPLY</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>Pick-up</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Days to Due</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Commitment:</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioProposta</name>
+    <message>
+        <source>Proposta de Compra</source>
+        <translation>Purchase Proposal</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>We request a proposal for the supply of the materials listed below.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Note: Return your proposal on this same form.</translation>
+    </message>
+    <message>
+        <source>Processo:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipality:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>TAX</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>TOTAL VALUE</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>DELIVERY TERM</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Supply Conditions:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Payment:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Freight paid by:      (  ) Issuer    (  ) Recipient    (  ) Pick-up</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Value:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
+        <translation>Delivery Address: %1 - District: %2 - %3</translation>
+    </message>
+    <message>
+        <source>RUC: %1</source>
+        <translation>RUC: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
+        <translation>Delivery Address: %1 - District: %2 - %3 Postal Code: %4</translation>
+    </message>
+    <message>
+        <source>CNPJ: %1 IE: %2</source>
+        <translation>Tax ID: %1 State Reg.: %2</translation>
     </message>
 </context>
 <context>
@@ -248,6 +692,10 @@
     <message>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Extension history of the selected process</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>Error communicating with the WEB Process server!</translation>
     </message>
 </context>
 <context>
@@ -543,6 +991,121 @@
     <message>
         <source>Destino: </source>
         <translation>Destination: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>Error communicating with the WEB Process server!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATTENTION: There is no Selected Supplier.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Send Purchase Order(s)</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;lect All</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>The attachments connection could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>The user is not a member of the application role.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>You must give the supplier(s) you want to send the purchase order to !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>Do you want to send the E-Mail to every selected supplier ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATTENTION: There is no data to send the email. Please check the parameters in the Company Register.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>File: %1 Process: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>File: %1 Request: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATTENTION: Error creating the email notification. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,44 @@
     </message>
 </context>
 <context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error al generar Adjunto Notificación. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error al generar Notificación. Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::LinkProcessoWeb</name>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no fue encontrado.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no es un archivo del usuario.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 puede ser leído por otros usuarios.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no puede ser leído: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no informa LINK_USER y LINK_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
+        <translation>La variable de entorno KORVA_LINK_CONF no indica el archivo de configuración del Proceso WEB.</translation>
+    </message>
+</context>
+<context>
     <name>compras::purchasing::PainelFornecedor</name>
     <message>
         <source>Desfazer Encerramento Cotação</source>
@@ -129,6 +167,412 @@
     <message>
         <source>Marca</source>
         <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioOrdemCompra</name>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>%1 Dia(s) (%2)</source>
+        <translation>%1 Día(s) (%2)</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Proceso de Compra:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Facturar a:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Teléfono/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>RUC / I.E.</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Plazo de Entrega:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Condiciones de Pago:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Lugar Entrega:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Dirección Entrega:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Barrio Entrega:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Municipio Entrega:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Departamento Entrega:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>Código Postal Entrega:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEC.</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>COD. INTERNO</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Obj. Costo:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Aprobado Electrónicamente por:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Sub Total:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Descuentos:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Recargos:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Orden de Compra Aprobada Electrónicamente por: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Comprador(a):</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Gerente</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Días Vencimiento</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Compromiso:</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioProposta</name>
+    <message>
+        <source>Proposta de Compra</source>
+        <translation>Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Solicitamos propuesta para el suministro de los materiales abajo relacionados.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Obs: Devolver su propuesta en este mismo impreso.</translation>
+    </message>
+    <message>
+        <source>Processo:</source>
+        <translation>Proceso:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>CÓDIGO INTERNO</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>IMPUESTO</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>VALOR TOTAL</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>PLAZO ENTREGA</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Condiciones de Suministro:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Pago:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Plazo Entrega:</translation>
+    </message>
+    <message>
+        <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
+        <translation>Dirección de Entrega: %1 - Barrio: %2 - %3</translation>
+    </message>
+    <message>
+        <source>RUC: %1</source>
+        <translation>RUC: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
+        <translation>Dirección de Entrega: %1 - Barrio: %2 - %3 CP: %4</translation>
+    </message>
+    <message>
+        <source>CNPJ: %1 IE: %2</source>
+        <translation>RUC: %1 IE: %2</translation>
     </message>
 </context>
 <context>
@@ -248,6 +692,10 @@
     <message>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Historial de prórroga del proceso seleccionado</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
     </message>
 </context>
 <context>
@@ -543,6 +991,121 @@
     <message>
         <source>Destino: </source>
         <translation>Destino: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Enviar Orden(es) de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;leccionar Todos</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>No hay conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>No fue posible abrir la conexión de los adjuntos: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>El usuario no pertenece al rol de la aplicación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>Es necesario informar el(los) proveedor(es) a los que desea enviar la orden de compra !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra, pestaña Compras en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>Archivo: %1 Proceso: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>Archivo: %1 Solicitud: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
     </message>
 </context>
 <context>

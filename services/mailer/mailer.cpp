@@ -122,6 +122,25 @@ int Mailer::run() {
     return 0;
 }
 
+int Mailer::runOnce() {
+    ensureConnected();
+    bool allSent = true;
+    while (!stopping) {
+        switch (deliverNext()) {
+        case Step::Sent:
+            break;
+        case Step::Failed:
+            allSent = false; // the row waits for its next attempt: the next one is taken
+            break;
+        case Step::Unavailable:
+            return 1;
+        case Step::Idle:
+            return allSent ? 0 : 1;
+        }
+    }
+    return 1;
+}
+
 Mailer::Step Mailer::deliverNext() {
     services::PgTransaction tx(db_, std::adopt_lock);
     std::optional<QueuedNotification> n;

@@ -34,6 +34,10 @@ public:
 
     // Runs until stop() (or SIGTERM/SIGINT, see main); answers the exit status.
     int run();
+    // Sends every row that is due now, once, and returns: 0 when each of them was accepted, 1
+    // when one was refused or the mail server could not be reached (the rows stay queued with
+    // their reason, as in run()). For a test or a cron job that owns its own database.
+    int runOnce();
     // Safe from a signal handler.
     static void stop();
 

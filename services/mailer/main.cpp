@@ -1,5 +1,8 @@
 // korva-mailer: sends the suite's notification queue over SMTP.
 //
+//   korva-mailer          runs until SIGTERM/SIGINT, woken by the database
+//   korva-mailer --once   sends what is due now and ends (status 0 when all of it was accepted)
+//
 // Settings: the file named by KORVA_MAILER_CONF (KEY=VALUE, mode 0600, see services/README.md);
 // the database connection: libpq's environment, service and password files, plus DATABASE.
 #include "../common/settings.h"
@@ -11,8 +14,10 @@
 
 int main(int argc, char** argv) {
     using namespace korva;
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: %s   (settings: the file named by KORVA_MAILER_CONF)\n",
+    const bool once = argc == 2 && std::strcmp(argv[1], "--once") == 0;
+    if (argc > 2 || (argc == 2 && !once)) {
+        std::fprintf(stderr,
+                     "usage: %s [--once]   (settings: the file named by KORVA_MAILER_CONF)\n",
                      argv[0]);
         return 2;
     }
@@ -26,7 +31,7 @@ int main(int argc, char** argv) {
         sigaction(SIGTERM, &sa, nullptr);
         sigaction(SIGINT, &sa, nullptr);
         std::signal(SIGPIPE, SIG_IGN);
-        return m.run();
+        return once ? m.runOnce() : m.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korva-mailer: %s\n", e.what());
         return 2;

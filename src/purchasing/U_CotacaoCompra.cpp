@@ -1,7 +1,9 @@
 #include "U_CotacaoCompra.h"
 
 #include "EventHook.h"
+#include "LinkProcessoWeb.h"
 #include "U_CotacaoCompraDetalhe.h"
+#include "U_CotacaoCompraEnviarOrdemCompra.h"
 #include "U_CotacaoCompraHistorico.h"
 #include "data/dbcontrols.h"
 #include "data/tempquery.h"
@@ -568,8 +570,50 @@ void TF_CotacaoCompra::Q_MaintableAfterScroll() {
 }
 
 void TF_CotacaoCompra::b_EnviarOrdemCompraClick() {
-    // Sending the purchase orders of the process is a screen of its own, not part of the module
-    // yet.
+    if (Q_Maintable->isEmpty())
+        return;
+    // The list is read again when the window goes, also when a failure ends it.
+    struct Atualiza {
+        TF_CotacaoCompra* lista;
+        ~Atualiza() {
+            data::guarded([this] { lista->B_LocalizaClick(); });
+        }
+    } atualiza{this};
+    std::unique_ptr<TF_CotacaoCompraEnviarOrdemCompra> f(
+        CriaForm<TF_CotacaoCompraEnviarOrdemCompra>(this));
+    f->Q_Fornecedor->close();
+    f->Q_Fornecedor->paramByName(QStringLiteral("ano_processo"))
+        .setValue(Q_Maintable->fieldByName(QStringLiteral("ANO_PROCESSO"))->value());
+    f->Q_Fornecedor->paramByName(QStringLiteral("numero_processo"))
+        .setValue(Q_Maintable->fieldByName(QStringLiteral("NUMERO_PROCESSO"))->value());
+    f->Q_Fornecedor->open();
+    f->exec();
+}
+
+void TF_CotacaoCompra::LinkCotacaoWebFornecedor(double IdCotacaoCompra) {
+    URLcriptografado.clear();
+    Q_Parametros->close();
+    Q_Parametros->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(Q_Maintable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    Q_Parametros->open();
+    const QString falha = tr("Erro ao comunicar com o servidor referente ao Processo WEB!");
+    if (Q_Parametros->isEmpty())
+        throw Erro(falha);
+    CredenciaisLink credenciais;
+    try {
+        credenciais = credenciaisDaInstalacao();
+    } catch (const Erro& e) {
+        // The installation's settings are wrong: the administrator reads why.
+        throw Erro(falha + QLatin1Char('\n') + e.text());
+    }
+    const QString servico =
+        Q_Parametros->fieldByName(QStringLiteral("URL_CRIPTOGRAFIA_COTACAO"))->asString().trimmed();
+    const QUrl url(servico + QString::number(qlonglong(IdCotacaoCompra)));
+    const QString token = pedeTokenLink(url, credenciais, tempoLimiteLinkMs);
+    if (token.isEmpty())
+        throw Erro(falha);
+    URLcriptografado =
+        Q_Parametros->fieldByName(QStringLiteral("URL_PROCESSO_WEB"))->asString().trimmed() + token;
 }
 
 void TF_CotacaoCompra::b_HistoricoProrrogacaoClick() {

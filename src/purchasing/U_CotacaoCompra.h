@@ -60,6 +60,10 @@ public:
 
     // The supplier's web-quotation link built for the last invitation.
     QString URLcriptografado;
+    // Asks the company's link service for a new link of a supplier's quotation row (of the
+    // current process) into URLcriptografado; raises "Erro ao comunicar com o servidor
+    // referente ao Processo WEB!" when no link comes back.
+    void LinkCotacaoWebFornecedor(double IdCotacaoCompra);
 
     // The quotation workspace, created once and reused.
     TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;

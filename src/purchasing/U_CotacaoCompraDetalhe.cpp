@@ -477,6 +477,7 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     onClick(b_Local, this, [this] { b_LocalClick(); });
+    onClick(b_EnviarConvite, this, [this] { b_EnviarConviteClick(); });
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
@@ -573,6 +574,7 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
     });
 
     // The buttons.
+    onClick(p->btnEnviarProposta, this, [this, p] { EnviarProposta(p); });
     for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
         connect(c, &QComboBox::activated, this,
                 data::guard([this, p](int) { ComboPropostaClick(p); }));

@@ -40,6 +40,7 @@
 #include "data/updatesql.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridViews.h"
+#include "framework/Notificacao.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -265,6 +266,21 @@ public:
     QString FormatosEnvioProposta();
     void ExibeTipoEnvioFornecedor(const QString& Tipo, PainelFornecedor* p);
     void ComboPropostaClick(PainelFornecedor* p);
+    // The supplier's send button: prints its proposal, or mails it (the proposal attached) or
+    // its invitation to the web portal; the proposal counts as sent once printed or queued.
+    void EnviarProposta(PainelFornecedor* p);
+    // Invites every open supplier on "E-Mail" or "Web" in one notification window.
+    void b_EnviarConviteClick();
+    // Stores the supplier's default way of receiving proposals.
+    void AtualizaTipoEnvioFornecedor(const QString& Tipo, double CodigoFornecedor);
+    // The notification window for the recipients, with the file attached when one is given;
+    // answers the entities whose notification was queued.
+    QVariantList EnviarNotificacao(const framework::ListaEntidades& destinatarios,
+                                   const QString& arquivo = QString());
+    // The recipient of a supplier with every variable of the invitation texts ("<LINK_COTACAO>"
+    // the link given).
+    std::shared_ptr<framework::TEntidade> DestinatarioFornecedor(PainelFornecedor* p,
+                                                                 const QString& link);
 
 protected:
     // Opening and layout.
@@ -331,6 +347,13 @@ private:
     bool rolando_ = false;
     bool comVencedor_ = false;
     bool comOrdens_ = false;
+
+    // --- invitations ------------------------------------------------------------------------
+    // The "<LINK_COTACAO>" of a supplier: its portal link when it is invited on the web and the
+    // company uses the portal, else the company's fixed link. False when no link came back.
+    bool linkCotacao(PainelFornecedor* p, QString& link);
+    bool usaProcessoWeb();
+    void marcaPropostaEnviada(PainelFornecedor* p);
 
     // --- quote entry --------------------------------------------------------------------------
     void ligaCamposDoMaterial();

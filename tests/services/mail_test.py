@@ -15,8 +15,10 @@ class MailTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.db = Database("mail")
-        # A long poll: what is queued is sent because the database wakes the sender.
-        cls.services = Services(cls.db, MAILER_SETTLE_SECONDS=0.5, MAILER_POLL_SECONDS=60,
+        # A long poll: what is queued is sent because the database wakes the sender. The settling
+        # time covers the gap between a notification and its attachments of 600 KB written
+        # in statements of their own, also on a loaded machine.
+        cls.services = Services(cls.db, MAILER_SETTLE_SECONDS=2, MAILER_POLL_SECONDS=60,
                                 MAILER_RETRY_MIN_SECONDS=0.2, MAILER_RETRY_MAX_SECONDS=1)
         cls.services.up()
         # The demo's own queue goes first; the tests look only at their own rows.

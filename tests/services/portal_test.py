@@ -158,6 +158,9 @@ class PortalTest(unittest.TestCase):
             wait_for(lambda: driver.find_elements(By.ID, "mensagem"), what="the page after saving")
             self.assertEqual(driver.find_element(By.ID, "mensagem").text, "Preços gravados.")
             self.assertEqual(driver.find_element(By.NAME, "preco_990701").get_attribute("value"), "12,50")
+            if os.environ.get("COMPRAS_SCREENSHOT_DIR"):  # the documentation's picture of the page
+                driver.set_window_size(1280, 900)
+                driver.save_screenshot(os.path.join(os.environ["COMPRAS_SCREENSHOT_DIR"], "supplier_page.png"))
 
             type_into("observacao", "Entrega em 7 dias; frete incluso.")
             driver.find_element(By.ID, "encerrar").click()
