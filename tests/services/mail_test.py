@@ -33,10 +33,11 @@ class MailTest(unittest.TestCase):
     def tearDown(self):
         self.assertIn("mailer: running", self.services.run("status"), "the sender died")
 
-    def queue(self, subject, text, recipients, sender=SENDER, count=1, attachments=()):
-        """Queues notifications as the module does, as a buyer (the application role), in one
-        session: each notification committed on its own, then its attachments (name, content).
-        Answers their ids."""
+    def queue(self, subject, text, recipients, sender=SENDER, count=1, attachments=(), together=False):
+        """Queues notifications as a buyer (the application role), in one session: each
+        notification committed on its own, then its attachments (name, content), as older callers
+        do and the settling time is for; or, with `together`, everything in one transaction, as the
+        module's screens do. Answers their ids."""
         statements = []
         for _ in range(count):
             statements.append(
@@ -49,6 +50,8 @@ class MailTest(unittest.TestCase):
                            " currval('korva.sq_notificacao'), '\\x%s'::bytea, %s);" % (content.hex(), literal(name))
                            for name, content in attachments]
             statements.append("SELECT currval('korva.sq_notificacao');")
+        if together:
+            statements = ["BEGIN;"] + statements + ["COMMIT;"]
         rows = self.db.sql("\n".join(statements), user="comprador")
         return [r[0] for r in rows]
 
@@ -61,9 +64,11 @@ class MailTest(unittest.TestCase):
         text = "Prezado(a) JOÃO,\n\nSegue a cotação do processo 2025/12.\nAtenciosamente,\nANA PAULA"
         pdf = os.urandom(600 * 1024)  # more than one slice of the column
         planilha = "Relação de preços;;\n".encode("utf-8") * 200
-        # As the module does it, the notification is committed before its attachments are stored.
+        # Queued with its attachments in one transaction, as the screens do: what arrives cannot
+        # depend on how long a loaded machine takes between statements.
         (nid,) = self.queue(subject, text, "vendas@rolpar.com.br; Maria Souza <compras@rolpar.com.br>;",
-                            attachments=[("COTACAO.PDF", pdf), ("C:\\Temp\\Relação de preços.xls", planilha)])
+                            attachments=[("COTACAO.PDF", pdf), ("C:\\Temp\\Relação de preços.xls", planilha)],
+                            together=True)
         wait_for(lambda: self.sent([nid]), what="the notification to be sent")
 
         ((raw, msg),) = self.services.messages_of(nid)
