@@ -61,6 +61,7 @@ class TF_Loading;
 namespace compras::purchasing {
 
 class PainelFornecedor;
+class TF_CotacaoCompraDetalheFechamento;
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -266,6 +267,15 @@ public:
     void ExibeTipoEnvioFornecedor(const QString& Tipo, PainelFornecedor* p);
     void ComboPropostaClick(PainelFornecedor* p);
 
+    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) ====================
+
+    // The closing window, created with the workspace and freed with it.
+    TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento = nullptr;
+    void b_FecharCotacaoClick();
+    // The closing window released or deleted the orders: the workspace's controls follow the
+    // process's orders and the list shows its new status.
+    void fechamentoAlterado();
+
 protected:
     // Opening and layout.
     void FormCreate() override;
@@ -342,6 +352,15 @@ private:
     QString pastaAnexos() const;
 
     QHash<QString, double> indices_; // currency index values of the open item list
+
+    // --- closing the quotation ------------------------------------------------------------------
+    // The process record saved when it holds changes (it stays in editing).
+    void salvaProcesso();
+    // The orders of the process as "year/number", by number (read again).
+    QStringList ordensCompra();
+    // The list reads the process's row again, its status ticked so that it stays listed, and the
+    // workspace edits it again.
+    void atualizaProcessoNaLista();
     bool recalculando_ = false;
     QString converterAntes_;
 };
