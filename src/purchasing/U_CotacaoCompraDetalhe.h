@@ -28,12 +28,14 @@
 //   U_CotacaoCompraDetalheVencedores.cpp     the winners (when they may be determined)
 //   U_CotacaoCompraDetalheConvites.cpp       invitations and proposals (how each supplier's
 //                                            proposal goes out)
+//   U_CotacaoCompraDetalheFechamento.cpp     closing the quotation into purchase orders (the
+//                                            closing window itself is U_CotacaoCompraFechamento)
 // Adding and removing participants, the winners' buttons and the sending of invitations and
-// proposals join the last three files; the requests of the process, closing the quotation and
-// the side dialogs (observation, credits, last purchases) each get a file of their own,
-// U_CotacaoCompraDetalheSolicitacoes.cpp, U_CotacaoCompraDetalheFechamento.cpp and
-// U_CotacaoCompraDetalheDialogos.cpp, with a section of their own below; their controls' events
-// are bound in ligaEventos and ligaPainelFornecedor with the others.
+// proposals join the participants', winners' and invitations' files; the requests of the process
+// and the side dialogs (observation, credits, last purchases) each get a file of their own,
+// U_CotacaoCompraDetalheSolicitacoes.cpp and U_CotacaoCompraDetalheDialogos.cpp, with a section
+// of their own below; their controls' events are bound in ligaEventos and ligaPainelFornecedor
+// with the others.
 
 #include "data/dbcontrols.h"
 #include "data/query.h"

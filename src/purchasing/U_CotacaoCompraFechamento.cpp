@@ -188,7 +188,7 @@ void TF_CotacaoCompraDetalheFechamento::montaTela() {
     btnEnviarParaAprovacao = toolbar.addButton(QStringLiteral("btnEnviarParaAprovacao"), B_Sair);
     btnDesfazerFechamento = toolbar.addButton(QStringLiteral("btnDesfazerFechamento"), B_Sair);
     for (TSpeedButton* b : {btnEnviarParaAprovacao, btnDesfazerFechamento})
-        b->setFixedWidth(130);
+        b->setFixedWidth(150);
 
     tabOC = new QTabBar(this);
     tabOC->setObjectName(QStringLiteral("tabOC"));
@@ -252,7 +252,7 @@ void TF_CotacaoCompraDetalheFechamento::montaTela() {
                                QString::fromLatin1(c.campo), QString(), c.largura);
     cxGridItens->EndUpdate();
     cxGridItens->setEditing(false);
-    mainLayout()->addWidget(cxGridItens, 2);
+    mainLayout()->addWidget(cxGridItens, 1);
 
     GroupBoxParcelas = new QGroupBox(this);
     GroupBoxParcelas->setObjectName(QStringLiteral("GroupBoxParcelas"));
@@ -279,6 +279,7 @@ void TF_CotacaoCompraDetalheFechamento::montaTela() {
     B_AlteraServico = new TSpeedButton(GroupBoxParcelas, QStringLiteral("B_AlteraServico"));
     B_AlteraServico->setFixedWidth(130);
     parcelas->addWidget(B_AlteraServico, 0, Qt::AlignTop);
+    GroupBoxParcelas->setMinimumHeight(190);
     mainLayout()->addWidget(GroupBoxParcelas, 1);
 
     using framework::onClick;

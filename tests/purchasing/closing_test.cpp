@@ -3,11 +3,13 @@
 // the orders sent to approval or the closing undone; the process list follows each step. A second
 // session, of another buyer, changes the process in between to show the guards.
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "purchasing/U_CotacaoCompraFechamento.h"
 #include "support/screenshot.h"
 #include "workspace_support.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -402,6 +404,75 @@ TEST_F(FechamentoTest, ADueDateMovesWithinTheToleranceToAPaymentDay) {
                                  .arg(fornecedor)
                                  .arg(forma)),
                       prorrogada);
+        });
+    });
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+}
+
+// The payment data of an instalment come from the supplier's preferences, chosen in the search:
+// an incomplete preference is refused with the message and clears what was there; a complete one
+// fills the instalment, written with it.
+TEST_F(FechamentoTest, PaymentDataComeFromACompletePreferenceOnly) {
+    const int n = numero(kComVencedor);
+    // Supplier 1007 pays by bank slip, account credit (made incomplete here) or PIX.
+    TestDatabase::instance().exec("update korva_fin.preferencia_pagamento set digito_conta = null "
+                                  "where codigo_fornecedor = 1007 and sequencial = 2");
+    const QString dadosPix =
+        scalar("select dados_pagamentos from korva_fin.v_dados_forma_pagamento "
+               "where codigo_fornecedor = 1007 and sequencial = 3");
+    auto* pesquisa = compras::framework::F_PesquisaGlobal5;
+    auto busca = [&](const char* palavra) {
+        modal.then([=](QWidget* janela) {
+            ASSERT_EQ(janela, pesquisa);
+            pesquisa->Word_Search->setText(QString::fromUtf8(palavra));
+            pesquisa->B_Localiza->click();
+        });
+    };
+    abre(n, [&] {
+        fechaCompra([&] {
+            TF_CotacaoCompraDetalheFechamento* f = fechamento();
+            for (int i = 0; i < f->tabOC->count(); ++i) {
+                f->tabOC->setCurrentIndex(i);
+                if (f->Q_OrdemCompra->fieldByName("CODIGO_FORNECEDOR")->asInteger() == 1007)
+                    break;
+            }
+            Query* parcelas = f->Q_Parcelas;
+            ASSERT_EQ(parcelas->fieldByName("CODIGO_FORNECEDOR")->asInteger(), 1007);
+            const QString forma = parcelas->fieldByName("CODIGO_FORMA_PAGAMENTO")->asString();
+            modal.then([&](QWidget* janela) {
+                auto* form = qobject_cast<TF_CotacaoCompraDetalheFechamentoCondicao*>(janela);
+                ASSERT_NE(form, nullptr);
+                EXPECT_TRUE(form->SpB_FormaPagamento->isVisible());
+                busca("PIX");
+                form->SpB_FormaPagamento->click();
+                EXPECT_EQ(parcelas->fieldByName("FORMA_PAGAMENTO")->asString(), "PIX");
+                busca("CRÉDITO");
+                ui->answer(compras::ui::Ok);
+                form->SpB_FormaPagamento->click();
+                ASSERT_NE(ui->lastMessage(), nullptr);
+                EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Warning);
+                EXPECT_EQ(ui->lastMessage()->text,
+                          "Não é possível utilizar essa Forma de Pagamento porque o Fornecedor "
+                          "1007 está com a Preferência de Pagamento e Dados Bancários "
+                          "incompletos! Por favor, preencha essas informações no Cadastro da "
+                          "Entidade / Fornecedor para prosseguir!");
+                EXPECT_TRUE(parcelas->fieldByName("FORMA_PAGAMENTO")->isNull());
+                EXPECT_TRUE(parcelas->fieldByName("DADOS_PAGAMENTO")->isNull());
+                busca("PIX");
+                form->SpB_FormaPagamento->click();
+                EXPECT_EQ(parcelas->fieldByName("DADOS_PAGAMENTO")->asString(), dadosPix);
+                form->B_Grava->click();
+                EXPECT_FALSE(form->isVisible());
+            });
+            f->B_AlteraServico->click();
+            EXPECT_TRUE(modal.done());
+            EXPECT_EQ(scalar(QStringLiteral("select forma_pagamento || ' ' || dados_pagamento from "
+                                            "korva_mat.pagamento_compra where numero_processo = "
+                                            "%1 and codigo_fornecedor = 1007 and "
+                                            "codigo_forma_pagamento = %2")
+                                 .arg(n)
+                                 .arg(forma)),
+                      "PIX " + dadosPix);
         });
     });
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
