@@ -356,6 +356,8 @@ private:
     QHash<QString, double> indices_; // currency index values of the open item list
 
     // --- closing the quotation ------------------------------------------------------------------
+    // The workspace's controls follow whether the process has orders.
+    void aplicaFechamento();
     // The process record saved when it holds changes (it stays in editing).
     void salvaProcesso();
     // The orders of the process as "year/number", by number (read again).

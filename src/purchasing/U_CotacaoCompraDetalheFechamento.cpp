@@ -92,18 +92,29 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
         gera->open();
         transacao.commit();
     }
-    reabreMaterial();
+    // The item list is not read again: the generation changes no quotation line (it writes
+    // orders, their items and instalments, and links the requests), and reading every supplier's
+    // columns of every material again took most of the click's time on large processes.
 
     const QStringList geradas = ordensCompra();
-    fechamentoAlterado();
+    aplicaFechamento();
+    // The list follows once the window closes; sending or undoing in the window has it follow
+    // at once.
+    bool seguiu = false;
     if (!geradas.isEmpty()) {
         F_CotacaoCompraDetalheFechamento->preencheOrdens(geradas);
-        F_CotacaoCompraDetalheFechamento->exec();
+        seguiu = F_CotacaoCompraDetalheFechamento->exec() == framework::mrOk;
     }
-    DBCkB_Redespacho->setEnabled(!comOrdens_);
+    if (!seguiu)
+        atualizaProcessoNaLista();
 }
 
 void TF_CotacaoCompraDetalhe::fechamentoAlterado() {
+    aplicaFechamento();
+    atualizaProcessoNaLista();
+}
+
+void TF_CotacaoCompraDetalhe::aplicaFechamento() {
     aplicaRegrasDaAbertura();
     if (!comOrdens_) {
         // Winners stay after the orders are gone: the suppliers' quotations are not reopened.
@@ -111,7 +122,6 @@ void TF_CotacaoCompraDetalhe::fechamentoAlterado() {
             painelFornecedor(i)->btnEncerrarCotacao->setEnabled(false);
     }
     DBCkB_Redespacho->setEnabled(!comOrdens_);
-    atualizaProcessoNaLista();
 }
 
 void TF_CotacaoCompraDetalhe::salvaProcesso() {
