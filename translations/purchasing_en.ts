@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Enviar convites da orden de compra </source>
-        <translation>Send the purchase order&apos;s invitations </translation>
+        <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
         <source>Inicio dos Fornecedores</source>
@@ -925,8 +925,8 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
-        <translation>Invalid tax type. The allowed values are &quot;%&quot; and &quot;$&quot; !</translation>
+        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
+        <translation>Invalid tax type. The allowed values are "%" and "$" !</translation>
     </message>
     <message>
         <source>A unidade de medida informada não está cadastrada para o material </source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-        <translation>The item&apos;s value cannot be changed, as it comes from a contract!</translation>
+        <translation>The item's value cannot be changed, as it comes from a contract!</translation>
     </message>
     <message>
         <source>Cotação encerrada</source>
@@ -999,6 +999,46 @@
     <message>
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>ATTENTION: There is no Selected Supplier.</translation>
+    </message>
+    <message>
+        <source> Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation> Please leave and enter this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor!</source>
+        <translation>The purchase cannot be closed before the winner is determined!</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário!</source>
+        <translation>This purchase has already been reopened by another user!</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi fechada por outro usuário!</source>
+        <translation>This purchase has already been closed by another user!</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a compra?</source>
+        <translation>Do you want to close the purchase?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir a compra?</source>
+        <translation>Do you want to reopen the purchase?</translation>
+    </message>
+    <message>
+        <source>Os participantes (</source>
+        <translation>The participants (</translation>
+    </message>
+    <message>
+        <source>) ainda não encerraram a cotação !</source>
+        <translation>) have not closed their quotation yet!</translation>
+    </message>
+    <message>
+        <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
+        <translation>! Attention! The purchase cannot be closed without items! </translation>
+    </message>
+    <message>
+        <source>Gerando as ordens de compra. Por favor aguarde...</source>
+        <translation>Generating the purchase orders. Please wait...</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1128,7 @@
         <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
     </message>
     <message>
-        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
         <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
     </message>
     <message>
@@ -1133,6 +1173,252 @@
     <message>
         <source>Valor Novo</source>
         <translation>New Value</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFechamento</name>
+    <message>
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Purchase Quotation Closing</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Send to Approval</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Undo Closing</translation>
+    </message>
+    <message>
+        <source>Alterar Vencimentos</source>
+        <translation>Change Due Dates</translation>
+    </message>
+    <message>
+        <source> Ordem de Compra </source>
+        <translation> Purchase Order </translation>
+    </message>
+    <message>
+        <source> Parcelas </source>
+        <translation> Instalments </translation>
+    </message>
+    <message>
+        <source>OC</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Delivery Term</translation>
+    </message>
+    <message>
+        <source>Previsão Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>Total Compra</source>
+        <translation>Purchase Total</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Dados Pagamento</source>
+        <translation>Payment Data</translation>
+    </message>
+    <message>
+        <source> Dia(s)</source>
+        <translation> Day(s)</translation>
+    </message>
+    <message>
+        <source> dias a contar da Data Aprovação da O.C.</source>
+        <translation> days from the P.O. approval date</translation>
+    </message>
+    <message>
+        <source> dias a contar da Data Envio da O.C.</source>
+        <translation> days from the P.O. sending date</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>Pick Up</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>Attention! There are no instalments for the payment condition given. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
+        <translation>Attention! The average term of the due dates exceeded the tolerance set (</translation>
+    </message>
+    <message>
+        <source> dias) nos parâmetros de Compra.</source>
+        <translation> days) in the purchasing parameters.</translation>
+    </message>
+    <message>
+        <source> %) nos parâmetros de Compra.</source>
+        <translation> %) in the purchasing parameters.</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>This purchase has already been reopened by another user! Please leave and enter this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>All purchase orders of this process will be sent to approval! Confirm?</translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Compra (</source>
+        <translation>Attention! Purchase order (</translation>
+    </message>
+    <message>
+        <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
+        <translation>): the instalments do not match the purchase, instalments total (</translation>
+    </message>
+    <message>
+        <source>), total da compra (</source>
+        <translation>), purchase total (</translation>
+    </message>
+    <message>
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>This will cancel the purchase orders released for approval, do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFechamentoCondicao</name>
+    <message>
+        <source>Condição de Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Dados Pagamento</source>
+        <translation>Payment Data</translation>
+    </message>
+    <message>
+        <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+        <translation>This payment method cannot be used because the payment preference and bank data of supplier %1 are incomplete! Please complete them in the entity / supplier register to go on!</translation>
     </message>
 </context>
 </TS>

@@ -925,8 +925,8 @@
         <translation>Código</translation>
     </message>
     <message>
-        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
-        <translation>¡Tipo de impuesto inválido. Los valores permitidos son &quot;%&quot; y &quot;$&quot; !</translation>
+        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
+        <translation>¡Tipo de impuesto inválido. Los valores permitidos son "%" y "$" !</translation>
     </message>
     <message>
         <source>A unidade de medida informada não está cadastrada para o material </source>
@@ -999,6 +999,46 @@
     <message>
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
+    </message>
+    <message>
+        <source> Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation> Por favor, salga y entre nuevamente en este Proceso de Compra para actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor!</source>
+        <translation>¡No es posible cerrar la compra sin antes determinar el ganador!</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário!</source>
+        <translation>¡Esta compra ya fue reabierta por otro usuario!</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi fechada por outro usuário!</source>
+        <translation>¡Esta compra ya fue cerrada por otro usuario!</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a compra?</source>
+        <translation>¿Desea cerrar la compra?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir a compra?</source>
+        <translation>¿Desea reabrir la compra?</translation>
+    </message>
+    <message>
+        <source>Os participantes (</source>
+        <translation>Los participantes (</translation>
+    </message>
+    <message>
+        <source>) ainda não encerraram a cotação !</source>
+        <translation>) aún no cerraron la cotización !</translation>
+    </message>
+    <message>
+        <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
+        <translation>! ¡Atención! No es posible cerrar la compra sin los ítems informados! </translation>
+    </message>
+    <message>
+        <source>Gerando as ordens de compra. Por favor aguarde...</source>
+        <translation>Generando las órdenes de compra. Por favor espere...</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1128,7 @@
         <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
     </message>
     <message>
-        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
         <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
     </message>
     <message>
@@ -1133,6 +1173,252 @@
     <message>
         <source>Valor Novo</source>
         <translation>Valor Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFechamento</name>
+    <message>
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Cierre de Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Enviar Aprobación</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Deshacer Cierre</translation>
+    </message>
+    <message>
+        <source>Alterar Vencimentos</source>
+        <translation>Modificar Vencimientos</translation>
+    </message>
+    <message>
+        <source> Ordem de Compra </source>
+        <translation> Orden de Compra </translation>
+    </message>
+    <message>
+        <source> Parcelas </source>
+        <translation> Cuotas </translation>
+    </message>
+    <message>
+        <source>OC</source>
+        <translation>OC</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Plazo Entrega</translation>
+    </message>
+    <message>
+        <source>Previsão Entrega</source>
+        <translation>Previsión Entrega</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición Pago</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>SubTotal</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>Total Compra</source>
+        <translation>Total Compra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma Pago</translation>
+    </message>
+    <message>
+        <source>Dados Pagamento</source>
+        <translation>Datos Pago</translation>
+    </message>
+    <message>
+        <source> Dia(s)</source>
+        <translation> Día(s)</translation>
+    </message>
+    <message>
+        <source> dias a contar da Data Aprovação da O.C.</source>
+        <translation> días a contar de la Fecha de Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <source> dias a contar da Data Envio da O.C.</source>
+        <translation> días a contar de la Fecha de Envío de la O.C.</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>¡Atención! No existen cuotas registradas para la Condición de Pago informada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
+        <translation>¡Atención! El plazo medio de los vencimientos superó el límite de días de tolerancia parametrizado (</translation>
+    </message>
+    <message>
+        <source> dias) nos parâmetros de Compra.</source>
+        <translation> días) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <source> %) nos parâmetros de Compra.</source>
+        <translation> %) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡Esta compra ya fue reabierta por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>¡Todas las Órdenes de Compra de este proceso serán enviadas para aprobación! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Compra (</source>
+        <translation>¡Atención! Orden de Compra (</translation>
+    </message>
+    <message>
+        <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
+        <translation>), los valores de las cuotas no coinciden con los valores de la compra, total de las cuotas (</translation>
+    </message>
+    <message>
+        <source>), total da compra (</source>
+        <translation>), total de la compra (</translation>
+    </message>
+    <message>
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>Este proceso cancelará las órdenes de compra liberadas para aprobación, ¿desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFechamentoCondicao</name>
+    <message>
+        <source>Condição de Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma Pago</translation>
+    </message>
+    <message>
+        <source>Dados Pagamento</source>
+        <translation>Datos Pago</translation>
+    </message>
+    <message>
+        <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+        <translation>¡No es posible utilizar esta Forma de Pago porque el Proveedor %1 tiene la Preferencia de Pago y los Datos Bancarios incompletos! ¡Por favor, complete esa información en el Registro de la Entidad / Proveedor para continuar!</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "DBRadioGroup.h"
 #include "EventHook.h"
 #include "PainelFornecedor.h"
+#include "U_CotacaoCompraFechamento.h"
 #include "framework/U_Loading.h"
 
 #include <QApplication>
@@ -84,6 +85,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     TimerHint = new QTimer(this);
     TimerHint->setObjectName(QStringLiteral("TimerHint"));
     TimerHint->setSingleShot(false);
+    F_CotacaoCompraDetalheFechamento =
+        framework::CriaForm<TF_CotacaoCompraDetalheFechamento>(this, this);
     ligaEventos();
     FirstTabField = DBEdit1;
     retranslateUi();
@@ -478,6 +481,7 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     onClick(b_Local, this, [this] { b_LocalClick(); });
     onClick(b_EnviarConvite, this, [this] { b_EnviarConviteClick(); });
+    onClick(b_FecharCotacao, this, [this] { b_FecharCotacaoClick(); });
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });

@@ -28,12 +28,14 @@
 //   U_CotacaoCompraDetalheVencedores.cpp     the winners (when they may be determined)
 //   U_CotacaoCompraDetalheConvites.cpp       invitations and proposals (how each supplier's
 //                                            proposal goes out)
+//   U_CotacaoCompraDetalheFechamento.cpp     closing the quotation into purchase orders (the
+//                                            closing window itself is U_CotacaoCompraFechamento)
 // Adding and removing participants, the winners' buttons and the sending of invitations and
-// proposals join the last three files; the requests of the process, closing the quotation and
-// the side dialogs (observation, credits, last purchases) each get a file of their own,
-// U_CotacaoCompraDetalheSolicitacoes.cpp, U_CotacaoCompraDetalheFechamento.cpp and
-// U_CotacaoCompraDetalheDialogos.cpp, with a section of their own below; their controls' events
-// are bound in ligaEventos and ligaPainelFornecedor with the others.
+// proposals join the participants', winners' and invitations' files; the requests of the process
+// and the side dialogs (observation, credits, last purchases) each get a file of their own,
+// U_CotacaoCompraDetalheSolicitacoes.cpp and U_CotacaoCompraDetalheDialogos.cpp, with a section
+// of their own below; their controls' events are bound in ligaEventos and ligaPainelFornecedor
+// with the others.
 
 #include "data/dbcontrols.h"
 #include "data/query.h"
@@ -62,6 +64,7 @@ class TF_Loading;
 namespace compras::purchasing {
 
 class PainelFornecedor;
+class TF_CotacaoCompraDetalheFechamento;
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -282,6 +285,15 @@ public:
     std::shared_ptr<framework::TEntidade> DestinatarioFornecedor(PainelFornecedor* p,
                                                                  const QString& link);
 
+    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) ====================
+
+    // The closing window, created with the workspace and freed with it.
+    TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento = nullptr;
+    void b_FecharCotacaoClick();
+    // The closing window released or deleted the orders: the workspace's controls follow the
+    // process's orders and the list shows its new status.
+    void fechamentoAlterado();
+
 protected:
     // Opening and layout.
     void FormCreate() override;
@@ -365,6 +377,17 @@ private:
     QString pastaAnexos() const;
 
     QHash<QString, double> indices_; // currency index values of the open item list
+
+    // --- closing the quotation ------------------------------------------------------------------
+    // The workspace's controls follow whether the process has orders.
+    void aplicaFechamento();
+    // The process record saved when it holds changes (it stays in editing).
+    void salvaProcesso();
+    // The orders of the process as "year/number", by number (read again).
+    QStringList ordensCompra();
+    // The list reads the process's row again, its status ticked so that it stays listed, and the
+    // workspace edits it again.
+    void atualizaProcessoNaLista();
     bool recalculando_ = false;
     QString converterAntes_;
 };
