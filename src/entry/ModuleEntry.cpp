@@ -7,10 +7,12 @@
 #include "module/routines.h"
 #include "module/uiservice.h"
 #include "purchasing/U_CotacaoCompra.h"
+#include "requests/U_Solicitacao_Compra2_Novo.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <utility>
 
 namespace compras {
 
@@ -18,6 +20,8 @@ namespace {
 
 QApplication* g_ownApplication = nullptr;
 QPointer<QObject> g_owner;
+// Screens shown without waiting for them: they go when the module is unloaded, if still open.
+QList<QPointer<QDialog>> g_telasAbertas;
 std::function<QDateTime()> g_relogioLocal = [] { return QDateTime::currentDateTime(); };
 
 void ensureApplication() {
@@ -52,6 +56,8 @@ void InicializaModulo() {
 void FinalizaModulo() {
     // A screen still open when the host unloads the module goes first.
     delete purchasing::F_CotacaoCompra;
+    for (const QPointer<QDialog>& tela : std::exchange(g_telasAbertas, {}))
+        delete tela.data();
     delete g_owner.data();
     g_owner = nullptr;
     DataModule_Library = nullptr;
@@ -105,6 +111,8 @@ void setRelogioLocal(std::function<QDateTime()> relogio) {
 
 void ExibeFormulario(QDialog* form, bool modal) {
     if (!modal) {
+        g_telasAbertas.removeAll(nullptr);
+        g_telasAbertas << form;
         form->show();
         return;
     }
@@ -121,6 +129,14 @@ void ExibeFormulario(QDialog* form, bool modal) {
 
 void Ex_F_CotacaoCompra(bool modal) {
     auto* form = framework::CriaForm<purchasing::TF_CotacaoCompra>();
+    // Not modal: the screen ends when it is closed.
+    if (!modal)
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    ExibeFormulario(form, modal);
+}
+
+void Ex_F_Solicitacao_Compra2_Novo(bool modal) {
+    auto* form = framework::CriaForm<requests::TF_Solicitacao_Compra2_Novo>();
     // Not modal: the screen ends when it is closed.
     if (!modal)
         form->setAttribute(Qt::WA_DeleteOnClose);

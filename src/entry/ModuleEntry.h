@@ -1,6 +1,7 @@
 #pragma once
-// What the three entry points do: loading the module, binding it to the host's session, showing
-// the purchase screen, and freeing everything before the host unloads the library.
+// What the entry points do: loading the module, binding it to the host's session, showing the
+// purchase screen and the other top-level screens of the module, and freeing everything before
+// the host unloads the library.
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,8 @@ void DBSync(PGconn* handle);
 // are deleted.
 QString LeParametrosSessao();
 void Ex_F_CotacaoCompra(bool modal);
+// The purchase-request list, shown as the purchase screen is (the same clock rule when modal).
+void Ex_F_Solicitacao_Compra2_Novo(bool modal);
 // Modal: shows the form only when the server's and the local clock agree within three hours;
 // the form is destroyed afterwards. Not modal: shows it and returns.
 void ExibeFormulario(QDialog* form, bool modal);

@@ -1,6 +1,6 @@
 #include "PainelFornecedor.h"
 
-#include "DBRadioGroup.h"
+#include "data/dbradiogroup.h"
 #include "U_CotacaoCompraDetalhe.h"
 
 #include <QApplication>

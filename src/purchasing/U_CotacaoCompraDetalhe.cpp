@@ -3,7 +3,7 @@
 
 #include "U_CotacaoCompraDetalhe.h"
 
-#include "DBRadioGroup.h"
+#include "data/dbradiogroup.h"
 #include "EventHook.h"
 #include "PainelFornecedor.h"
 #include "framework/U_Loading.h"

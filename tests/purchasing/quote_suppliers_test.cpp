@@ -3,7 +3,7 @@
 // of a closed quotation after the orders.
 
 #include "framework/C_PesquisaGlobal2.h"
-#include "purchasing/DBRadioGroup.h"
+#include "data/dbradiogroup.h"
 #include "workspace_support.h"
 
 #include <QRadioButton>
