@@ -180,7 +180,7 @@ TEST_F(EntradaTest, MaterialExitRefusesWhatCannotBeRequested) {
             preenche(d->DBEdit2, c.material);
             QApplication::processEvents();
             ASSERT_EQ(ui->messages.size(), antes + 1) << c.material;
-            EXPECT_EQ(ui->lastMessage()->text, c.mensagem) << c.material;
+            EXPECT_EQ(ui->lastMessage()->text, QString::fromUtf8(c.mensagem)) << c.material;
             EXPECT_EQ(ui->lastMessage()->kind, MessageKind::Error) << c.material;
             EXPECT_EQ(d->focusWidget(), d->DBEdit2) << c.material; // back in the field
         }
