@@ -36,8 +36,9 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(QWidget* parent)
         QStringLiteral("SELECT /*PRG# 2073*/ S.CODIGO_EMPRESA, S.ANO_SOLICITACAO, "
                        "S.NUMERO_SOLICITACAO, S.CODIGO_MATERIAL,"),
         QStringLiteral("       SUBSTR(M.NOME, 1, 40) MATERIAL, CAST(S.DATA AS DATE) DATA,"),
-        QStringLiteral("       CAST(S.ANO_SOLICITACAO::TEXT || S.NUMERO_SOLICITACAO::TEXT AS NUMERIC) "
-                       "SEQUENCIAL_SOLICITACAO"),
+        QStringLiteral(
+            "       CAST(S.ANO_SOLICITACAO::TEXT || S.NUMERO_SOLICITACAO::TEXT AS NUMERIC) "
+            "SEQUENCIAL_SOLICITACAO"),
         QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA S"),
         QStringLiteral("  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL"),
         QStringLiteral(" WHERE S.DATA >= CAST(:data_inicial AS DATE)"),
@@ -130,10 +131,10 @@ void TF_Historico_Consumo_Compras::montaTela() {
     g->addWidget(rotulo("lblEmpresa"), 2, 0);
     g->addLayout(linha({Edit2, b_Empresa, Label8}), 2, 1);
     g->addWidget(rotulo("lblSolicitacoes"), 3, 0);
-    g->addLayout(linha({Edit_Ano_Sol_Inicial, rotulo("lblBarra1"), Edit_Numero_Sol_Inicial,
-                        rotulo("lblA2"), Edit_Ano_Sol_Final, rotulo("lblBarra2"),
-                        Edit_Numero_Sol_Final, SpeedButton2}),
-               3, 1);
+    g->addLayout(
+        linha({Edit_Ano_Sol_Inicial, rotulo("lblBarra1"), Edit_Numero_Sol_Inicial, rotulo("lblA2"),
+               Edit_Ano_Sol_Final, rotulo("lblBarra2"), Edit_Numero_Sol_Final, SpeedButton2}),
+        3, 1);
     g->setColumnStretch(1, 1);
 
     DBGrid1 = new data::DBGrid(Body);
@@ -146,16 +147,12 @@ void TF_Historico_Consumo_Compras::montaTela() {
     v->addLayout(linha({Button1}));
 
     using data::guard;
-    connect(SpeedButton2, &QToolButton::clicked, this, guard([this](auto&&...) {
-                SpeedButton2Click();
-            }));
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            guard([this](auto&&...) { SpeedButton2Click(); }));
     connect(Button1, &QPushButton::clicked, this, guard([this](auto&&...) { Button1Click(); }));
-    connect(b_material, &QToolButton::clicked, this, guard([this](auto&&...) {
-                b_materialClick();
-            }));
-    connect(b_Empresa, &QToolButton::clicked, this, guard([this](auto&&...) {
-                b_EmpresaClick();
-            }));
+    connect(b_material, &QToolButton::clicked, this,
+            guard([this](auto&&...) { b_materialClick(); }));
+    connect(b_Empresa, &QToolButton::clicked, this, guard([this](auto&&...) { b_EmpresaClick(); }));
     connect(Edit1, &QLineEdit::editingFinished, this, guard([this] { Edit1Exit(); }));
     connect(Edit2, &QLineEdit::editingFinished, this, guard([this] { Edit2Exit(); }));
     Edit1->installEventFilter(this);
@@ -255,10 +252,10 @@ void TF_Historico_Consumo_Compras::Edit1Exit() {
         Label4->setText(tr("< Todos >"));
         return;
     }
-    const QVariant nome =
-        BuscaValor(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("SUBSTR(NOME, 1, 60)"),
-                   QStringLiteral("CODIGO_MATERIAL"), Edit1->text().trimmed());
-    Label4->setText(data::variantToText(nome));
+    // BuscaValor takes column names only: the name is cut here.
+    const QVariant nome = BuscaValor(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("NOME"),
+                                     QStringLiteral("CODIGO_MATERIAL"), Edit1->text().trimmed());
+    Label4->setText(data::variantToText(nome).left(60));
 }
 
 void TF_Historico_Consumo_Compras::Edit2Exit() {
@@ -335,7 +332,8 @@ void TF_Historico_Consumo_Compras::Imprime_Relatorio(bool imprime) {
         data::raiseAbort();
     }
     std::sort(linhas.begin(), linhas.end());
-    const int coluna = Q_Solicitacao->fieldByName(QStringLiteral("SEQUENCIAL_SOLICITACAO"))->index();
+    const int coluna =
+        Q_Solicitacao->fieldByName(QStringLiteral("SEQUENCIAL_SOLICITACAO"))->index();
     QList<double> chaves;
     for (int r : linhas)
         chaves << Q_Solicitacao->rowValue(r, coluna).toDouble();

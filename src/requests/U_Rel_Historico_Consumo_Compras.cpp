@@ -5,7 +5,6 @@
 #include "data/query.h"
 #include "data/tempquery.h"
 
-
 namespace compras::requests {
 
 using data::Query;
@@ -31,6 +30,8 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     : TF_Relatorio_Default(owner) {
     setObjectName(QStringLiteral("Rel_Historico_Consumo_Compras"));
     montaConsultas();
+    // One detail band, with its two lists, per request.
+    dataSet = Q_Relatorio;
     montaDetalhe();
     montaUltimasCompras();
     montaSolicitacoes();
@@ -106,7 +107,8 @@ void TF_Rel_Historico_Consumo_Compras::montaConsultas() {
         QStringLiteral("  JOIN KORVA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = "
                        "OE.ANO_ORDEM_COMPRA"),
         QStringLiteral("   AND O.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA"),
-        QStringLiteral("  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR"),
+        QStringLiteral(
+            "  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR"),
         QStringLiteral(" WHERE I.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
         QStringLiteral(" ORDER BY N.SEQUENCIAL_NOTA_ENTRADA, I.SEQUENCIAL_ITEM, "
                        "OE.ANO_ORDEM_COMPRA, OE.NUMERO_ORDEM_COMPRA) X"),
@@ -209,9 +211,11 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
     lblConsumo->wordWrap = true;
     y += 2 * kLinha;
     rotulo("lblMedia", c1, y, 110);
-    lblMediaConsumo = d->addLabel(QStringLiteral("lblMediaConsumo"), QString(), {v1, y, 100, kLinha});
+    lblMediaConsumo =
+        d->addLabel(QStringLiteral("lblMediaConsumo"), QString(), {v1, y, 100, kLinha});
     rotulo("lblEstMinimo", 225, y, 80);
-    lblEstoqueMinimo = d->addLabel(QStringLiteral("lblEstoqueMinimo"), QString(), {305, y, 90, kLinha});
+    lblEstoqueMinimo =
+        d->addLabel(QStringLiteral("lblEstoqueMinimo"), QString(), {305, y, 90, kLinha});
     rotulo("lblQtdEstoque", 400, y, 85);
     lblQtdEstoque = d->addLabel(QStringLiteral("lblQtdEstoque"), QString(), {485, y, 90, kLinha});
     rotulo("lblLead", 585, y, 65);
@@ -223,8 +227,8 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
 
 void TF_Rel_Historico_Consumo_Compras::montaUltimasCompras() {
     SubUltimasCompras = addSubDetail(QStringLiteral("SubUltimasCompras"), Q_UltimasCompras);
-    SubUltimasCompras->links.push_back({QStringLiteral("CODIGO_MATERIAL"),
-                                        QStringLiteral("CODIGO_MATERIAL")});
+    SubUltimasCompras->links.push_back(
+        {QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL")});
     SubUltimasCompras->printWhenEmpty = true;
     Band* h = SubUltimasCompras->header;
     h->height = 2 * kLinha + 4;
@@ -233,8 +237,9 @@ void TF_Rel_Historico_Consumo_Compras::montaUltimasCompras() {
     const struct {
         const char* nome;
         double x, w;
-    } titulos[] = {{"lblUcData", 0, 70},        {"lblUcCnpj", 72, 120}, {"lblUcFornecedor", 194, 230},
-                   {"lblUcPrevisao", 426, 70},  {"lblUcQtd", 498, 100}, {"lblUcValor", 600, 115}};
+    } titulos[] = {{"lblUcData", 0, 70},          {"lblUcCnpj", 72, 120},
+                   {"lblUcFornecedor", 194, 230}, {"lblUcPrevisao", 426, 70},
+                   {"lblUcQtd", 498, 100},        {"lblUcValor", 600, 115}};
     for (const auto& t : titulos)
         h->addLabel(QLatin1String(t.nome), QString(), {t.x, kLinha, t.w, kLinha})->font = negrito();
     h->addShape(QStringLiteral("shpUltimasCompras"), report::ShapeKind::HorizontalLine,
@@ -265,8 +270,8 @@ void TF_Rel_Historico_Consumo_Compras::montaUltimasCompras() {
 
 void TF_Rel_Historico_Consumo_Compras::montaSolicitacoes() {
     SubSolicitacoes = addSubDetail(QStringLiteral("SubSolicitacoes"), Q_Solicitacoes);
-    SubSolicitacoes->links.push_back({QStringLiteral("CODIGO_MATERIAL"),
-                                      QStringLiteral("CODIGO_MATERIAL")});
+    SubSolicitacoes->links.push_back(
+        {QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL")});
     SubSolicitacoes->printWhenEmpty = true;
     Band* h = SubSolicitacoes->header;
     h->height = 2 * kLinha + 8;
