@@ -4,13 +4,17 @@
 
 #include "data/dbradiogroup.h"
 #include "data/format.h"
+#include "module/tempfiles.h"
 #include "solicitacao_support.h"
 #include "support/screenshot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -459,6 +463,100 @@ TEST_F(PlanoUnificadoTest, StockRequestsHideTheClassificationAndDirectOnesCheckT
         EXPECT_EQ(ui->lastMessage()->text, "Objeto de Custo não permitido para esta Conta "
                                            "Contábil! Verificar Tabela de Rateio! ");
         ui->answer(compras::ui::No);
+        d->B_Sair->click();
+    });
+    lista->B_Novo->click();
+    EXPECT_TRUE(modal.done());
+    semErros();
+}
+
+// Attachments of a new request: adding one saves the request first; files of one name stay
+// apart when opened; a file over the notification limit is warned about; a stored name cannot
+// lead out of the private folder; each change and deletion is written at once.
+TEST_F(EntradaTest, AttachmentsAreAddedDescribedFlaggedOpenedAndDeleted) {
+    TestDatabase::instance().exec("UPDATE korva.processo_notificacao SET tamanho_maximo_anexo = "
+                                  "0.01 WHERE id_processo_notificacao = 2");
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    auto arquivo = [&](const QString& nome, const QByteArray& conteudo) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return f.fileName();
+    };
+    const QString primeiro = arquivo("a/nota.txt", "primeira");
+    const QString segundo = arquivo("b/nota.txt", QByteArray(20 * 1024, 'x')); // over 0,01 MB
+    abre();
+    auto anexos = [&] {
+        return scalar("select coalesce(string_agg(nome_arquivo || ':' || coalesce(observacao, "
+                      "'-') || ':' || enviar_fornecedor || ':' || usuario || ':' || (data = "
+                      "current_date), ',' order by id_solicitacao_compra_anexos), '') from "
+                      "korva_mat.solicitacao_compra_anexos where numero_solicitacao = " +
+                      numero_);
+    };
+    modal.then([&](QWidget*) {
+        auto* d = detalhe();
+        numero_ = d->DBEdit7->text();
+        preencheNova(1, "20101", "11", "12");
+        d->PageControl1->setCurrentIndex(1);
+        ui->answerFile(primeiro);
+        d->B_AdicionaAnexo->click();
+        // The request went to the database first, with what its rules derive.
+        EXPECT_EQ(guardada("codigo_material || ' ' || aprovado"), "20101 S");
+        EXPECT_EQ(anexos(), "nota.txt:-:1:COMPRADOR:true");
+        compras::data::Query* a = d->Q_Anexos;
+        ASSERT_EQ(a->state(), compras::data::DataSetState::Edit); // the user describes it next
+        a->fieldByName("OBSERVACAO")->setAsString("Desenho da peça");
+        a->post();
+        EXPECT_EQ(anexos(), "nota.txt:Desenho da peça:1:COMPRADOR:true");
+
+        ui->answerFile(segundo).answer(compras::ui::Ok);
+        d->B_AdicionaAnexo->click();
+        ASSERT_NE(ui->lastMessage(), nullptr);
+        EXPECT_EQ(ui->lastMessage()->kind, MessageKind::Warning);
+        EXPECT_TRUE(ui->lastMessage()->text.contains("acima do limite"))
+            << ui->lastMessage()->text.toStdString();
+        a->fieldByName("ENVIAR_FORNECEDOR")->setAsInteger(0);
+        a->post();
+        EXPECT_EQ(anexos(), "nota.txt:Desenho da peça:1:COMPRADOR:true,"
+                            "nota.txt:-:0:COMPRADOR:true");
+
+        // Opened: each from a folder of its own inside the private one.
+        QStringList conteudos;
+        for (a->first(); !a->eof(); a->next()) {
+            d->B_VisualizaAnexo->click();
+            const QString aberto = ui->opened.last();
+            EXPECT_TRUE(aberto.startsWith(compras::PastaTemporariaPrivada() + "/"))
+                << aberto.toStdString();
+            QFile f(aberto);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            conteudos << QString::fromLatin1(f.readAll().left(8));
+        }
+        EXPECT_EQ(conteudos, QStringList({"primeira", "xxxxxxxx"}));
+        EXPECT_NE(ui->opened[0], ui->opened[1]);
+
+        a->first();
+        ui->answer(compras::ui::No);
+        d->B_ExcluiAnexo->click();
+        EXPECT_EQ(ui->lastMessage()->text, "Deseja excluir o arquivo?");
+        EXPECT_EQ(a->recordCount(), 2);
+        ui->answer(compras::ui::Yes);
+        d->B_ExcluiAnexo->click();
+        EXPECT_EQ(anexos(), "nota.txt:-:0:COMPRADOR:true");
+
+        // A name stored by another program that names folders.
+        TestDatabase::instance().exec(
+            "INSERT INTO korva_mat.solicitacao_compra_anexos (id_solicitacao_compra_anexos, "
+            "ano_solicitacao, numero_solicitacao, nome_arquivo, anexo, enviar_fornecedor, "
+            "usuario, data) SELECT 9100, ano_solicitacao, numero_solicitacao, '../../fora.txt', "
+            "'x', 0, 'OUTRO', current_date FROM korva_mat.solicitacao_compra WHERE "
+            "numero_solicitacao = " + numero_);
+        a->close();
+        a->open();
+        ASSERT_TRUE(a->locate("ID_SOLICITACAO_COMPRA_ANEXOS", 9100));
+        d->B_VisualizaAnexo->click();
+        EXPECT_TRUE(ui->opened.last().startsWith(compras::PastaTemporariaPrivada() + "/"));
+        EXPECT_TRUE(ui->opened.last().endsWith("/fora.txt"));
         d->B_Sair->click();
     });
     lista->B_Novo->click();
