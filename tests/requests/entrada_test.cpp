@@ -39,8 +39,10 @@ protected:
     }
     // The stored request of the number the form shows.
     QString guardada(const QString& colunas) {
-        return scalar("select " + colunas + " from korva_mat.solicitacao_compra where "
-                      "numero_solicitacao = " + numero_);
+        return scalar("select " + colunas +
+                      " from korva_mat.solicitacao_compra where "
+                      "numero_solicitacao = " +
+                      numero_);
     }
     QString numero_;
 };
@@ -205,13 +207,14 @@ TEST_F(EntradaTest, SaveRefusesAndKeepsTheRequestInEdit) {
         const char* mensagem;
         MessageKind tipo;
     } casos[] = {
-        {"no delivery date",
-         [this] { preencheNova(1, "50101", "10", "3", -1); },
+        {"no delivery date", [this] { preencheNova(1, "50101", "10", "3", -1); },
          "Atenção! A Previsão de Entrega deve ser preenchida. Por favor, verifique!",
          MessageKind::Error},
         {"delivery before the request",
-         [this] { preencheNova(1, "50101", "10", "3", -1);
-             detalhe()->AdrockDBDateTimeEdit2->setDate(QDate::currentDate().addDays(-1)); },
+         [this] {
+             preencheNova(1, "50101", "10", "3", -1);
+             detalhe()->AdrockDBDateTimeEdit2->setDate(QDate::currentDate().addDays(-1));
+         },
          nullptr, MessageKind::Warning},
         {"zero quantity", [this] { preencheNova(1, "50101", "10", "0"); },
          "A quantidade deve ser maior ZERO !", MessageKind::Error},
@@ -302,8 +305,8 @@ TEST_F(EntradaTest, ApprovedRequestsOpenReadOnlyAndOnesInAProcessKeepMaterialAnd
     modal.then([&](QWidget*) {
         auto* d = detalhe();
         for (QWidget* w : std::initializer_list<QWidget*>{d->DBEdit2, d->DBEdit3, d->DBEdit13,
-                                                           d->DBMemo1, d->AdrockDBDateTimeEdit2,
-                                                           d->B_Grava, d->B_AdicionaAnexo})
+                                                          d->DBMemo1, d->AdrockDBDateTimeEdit2,
+                                                          d->B_Grava, d->B_AdicionaAnexo})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_TRUE(d->B_Sair->isEnabled());
         EXPECT_TRUE(d->B_VisualizaAnexo->isEnabled());
@@ -343,13 +346,13 @@ TEST_F(EntradaTest, AnEditedRequestKeepsTheApprovalGivenMeanwhile) {
         preenche(detalhe()->DBEdit5, "MARCA NOVA", detalhe()->DBEdit3);
         // The approver answers while the buyer still has the request open.
         PGconn* aprovador = TestDatabase::instance().connect("aprovador");
-        PGresult* r = PQexec(aprovador,
-                             ("select korva_mat.aprovar_solicitacao_compra(ano_solicitacao, "
-                              "numero_solicitacao, 'S') from korva_mat.solicitacao_compra where "
-                              "numero_solicitacao = " +
-                              numero)
-                                 .toUtf8()
-                                 .constData());
+        PGresult* r =
+            PQexec(aprovador, ("select korva_mat.aprovar_solicitacao_compra(ano_solicitacao, "
+                               "numero_solicitacao, 'S') from korva_mat.solicitacao_compra where "
+                               "numero_solicitacao = " +
+                               numero)
+                                  .toUtf8()
+                                  .constData());
         EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
         PQclear(r);
         PQfinish(aprovador);
@@ -550,7 +553,8 @@ TEST_F(EntradaTest, AttachmentsAreAddedDescribedFlaggedOpenedAndDeleted) {
             "ano_solicitacao, numero_solicitacao, nome_arquivo, anexo, enviar_fornecedor, "
             "usuario, data) SELECT 9100, ano_solicitacao, numero_solicitacao, '../../fora.txt', "
             "'x', 0, 'OUTRO', current_date FROM korva_mat.solicitacao_compra WHERE "
-            "numero_solicitacao = " + numero_);
+            "numero_solicitacao = " +
+            numero_);
         a->close();
         a->open();
         ASSERT_TRUE(a->locate("ID_SOLICITACAO_COMPRA_ANEXOS", 9100));
