@@ -12,10 +12,6 @@ namespace compras {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("compras::ArquivosTemporarios", texto);
-}
-
 // A folder of the user's own, mode 0700: created when missing; refused when it is something else
 // (a file, a link, another user's folder).
 void garantePastaPrivada(const QString& pasta) {
@@ -24,14 +20,22 @@ void garantePastaPrivada(const QString& pasta) {
     struct stat st {};
     if (lstat(caminho.constData(), &st) != 0) {
         if (mkdir(caminho.constData(), S_IRWXU) != 0 && lstat(caminho.constData(), &st) != 0)
-            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
+            throw Erro(QCoreApplication::translate("compras::ArquivosTemporarios",
+                                                   "Não foi possível criar a pasta temporária %1.")
+                           .arg(pasta));
         if (lstat(caminho.constData(), &st) != 0)
-            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
+            throw Erro(QCoreApplication::translate("compras::ArquivosTemporarios",
+                                                   "Não foi possível criar a pasta temporária %1.")
+                           .arg(pasta));
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != uid)
-        throw Erro(tr("A pasta temporária %1 não pertence ao usuário.").arg(pasta));
+        throw Erro(QCoreApplication::translate("compras::ArquivosTemporarios",
+                                               "A pasta temporária %1 não pertence ao usuário.")
+                       .arg(pasta));
     if ((st.st_mode & 0777) != S_IRWXU && chmod(caminho.constData(), S_IRWXU) != 0)
-        throw Erro(tr("Não foi possível proteger a pasta temporária %1.").arg(pasta));
+        throw Erro(QCoreApplication::translate("compras::ArquivosTemporarios",
+                                               "Não foi possível proteger a pasta temporária %1.")
+                       .arg(pasta));
 }
 
 } // namespace
@@ -61,7 +65,9 @@ QString GravaArquivoTemporario(const QString& subpasta, const QString& nome,
     QFile::remove(caminho);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(conteudo) < 0)
-        throw Erro(tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
+        throw Erro(QCoreApplication::translate("compras::ArquivosTemporarios",
+                                               "Não foi possível gravar o arquivo %1: %2")
+                       .arg(caminho, f.errorString()));
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return caminho;
