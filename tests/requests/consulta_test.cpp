@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -289,11 +290,12 @@ TEST_F(HistoricoTest, PrintsTheSelectedRequestsWithTheirFigures) {
     // material's latest.
     for (const QString& t :
          {QString("Solicitação de Compras"), QString("Consumo nos últimos 6 meses"),
-          QString("Solicitação:    %1/%2").arg(ano_).arg(velha_),
-          QString("Solicitação:    %1/%2").arg(ano_).arg(nova_), QString("3 Últimas Compras"),
-          QString("4 Últimas Solicitações"),
+          QString("Solicitação:\\s+%1/%2").arg(ano_).arg(velha_),
+          QString("Solicitação:\\s+%1/%2").arg(ano_).arg(nova_), QString("3 Últimas Compras"),
+          QString("4 Últimas Solicitações"), QString("Média de Consumo:"),
           QString("PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:%1/%2").arg(ano_).arg(nova_)})
-        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression(t))) << t.toStdString() << "\n"
+                                                           << texto.toStdString();
     semErros();
 }
 
