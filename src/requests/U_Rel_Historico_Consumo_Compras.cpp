@@ -163,16 +163,16 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
         return d->addDBText(QLatin1String(nome), Q_Relatorio, QLatin1String(coluna),
                             {x, y, w, kLinha});
     };
-    const double c1 = 0, v1 = 130, c2 = 380, v2 = 515;
+    const double c1 = 0, v1 = 130, c2 = 380, v2 = 540;
     double y = 4;
     rotulo("lblEmpresa", c1, y, 125);
     campo("txtEmpresa", "RAZAO_SOCIAL", v1, y, 245);
-    rotulo("lblSolicitacao", c2, y, 135);
-    campo("txtSolicitacao", "SOLICITACAO", v2, y, 200);
+    rotulo("lblSolicitacao", c2, y, 155);
+    campo("txtSolicitacao", "SOLICITACAO", v2, y, 175);
     y += kLinha;
     rotulo("lblData", c1, y, 125);
     campo("txtData", "DATA", v1, y, 120);
-    rotulo("lblNecessidade", c2, y, 135);
+    rotulo("lblNecessidade", c2, y, 155);
     campo("txtNecessidade", "PREVISAO_ENTREGA", v2, y, 120);
     y += kLinha;
     rotulo("lblSolicitante", c1, y, 125);
@@ -183,8 +183,8 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
     y += kLinha;
     rotulo("lblGrupo", c1, y, 125);
     campo("txtGrupo", "GRUPO", v1, y, 245);
-    rotulo("lblFamilia", c2, y, 135);
-    campo("txtFamilia", "FAMILIA", v2, y, 200);
+    rotulo("lblFamilia", c2, y, 155);
+    campo("txtFamilia", "FAMILIA", v2, y, 175);
     y += kLinha;
     rotulo("lblQuantidade", c1, y, 125);
     campo("txtQuantidade", "QUANTIDADE", v1, y, 90)->displayFormat = kMascara;
@@ -192,12 +192,12 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
     y += kLinha;
     rotulo("lblIcmsEntrada", c1, y, 125);
     campo("txtIcmsEntrada", "ICMS_ENTRADA", v1, y, 60)->displayFormat = QStringLiteral("0.00");
-    rotulo("lblIpiEntrada", c2, y, 135);
+    rotulo("lblIpiEntrada", c2, y, 155);
     campo("txtIpiEntrada", "IPI_ENTRADA", v2, y, 60)->displayFormat = QStringLiteral("0.00");
     y += kLinha;
     rotulo("lblIcmsSaida", c1, y, 125);
     campo("txtIcmsSaida", "ICMS_SAIDA", v1, y, 60)->displayFormat = QStringLiteral("0.00");
-    rotulo("lblIpiSaida", c2, y, 135);
+    rotulo("lblIpiSaida", c2, y, 155);
     campo("txtIpiSaida", "IPI_SAIDA", v2, y, 60)->displayFormat = QStringLiteral("0.00");
     y += kLinha;
     rotulo("lblObservacao", c1, y, 125);
@@ -210,9 +210,9 @@ void TF_Rel_Historico_Consumo_Compras::montaDetalhe() {
     lblConsumo = d->addLabel(QStringLiteral("lblConsumo"), QString(), {c1, y, 715, 2 * kLinha});
     lblConsumo->wordWrap = true;
     y += 2 * kLinha;
-    rotulo("lblMedia", c1, y, 125);
+    rotulo("lblMedia", c1, y, 140);
     lblMediaConsumo =
-        d->addLabel(QStringLiteral("lblMediaConsumo"), QString(), {v1, y, 80, kLinha});
+        d->addLabel(QStringLiteral("lblMediaConsumo"), QString(), {140, y, 75, kLinha});
     rotulo("lblEstMinimo", 215, y, 90);
     lblEstoqueMinimo =
         d->addLabel(QStringLiteral("lblEstoqueMinimo"), QString(), {305, y, 80, kLinha});

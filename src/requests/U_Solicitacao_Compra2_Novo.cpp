@@ -160,7 +160,7 @@ void TF_Solicitacao_Compra2_Novo::montaDados() {
 
     // The list shows the day of a request; the record keeps its time.
     Q_Solicitacao_Compra->addField(QStringLiteral("DATA"))
-        ->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+        ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Q_Solicitacao_Compra->addField(QStringLiteral("QUANTIDADE"))
         ->setDisplayFormat(QStringLiteral("###,##0.00"));
     Q_Solicitacao_Compra->afterInsert = [this](Query&) { Q_Solicitacao_CompraAfterInsert(); };

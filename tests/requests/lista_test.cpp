@@ -15,7 +15,8 @@ namespace {
 
 // The statuses of the list, as conditions on the table, with the closing feature on.
 const QString kAguardando = "(s.aprovado = 'P' and s.data_baixa is null)";
-const QString kAprovadas = "(s.aprovado = 'S' and s.numero_processo is null and s.data_baixa is null)";
+const QString kAprovadas =
+    "(s.aprovado = 'S' and s.numero_processo is null and s.data_baixa is null)";
 const QString kNaoAprovadas = "(s.aprovado = 'N' and s.data_baixa is null)";
 const QString kEmCompra =
     "(s.numero_processo is not null and s.id_item_compra is null and s.data_baixa is null)";
@@ -36,6 +37,9 @@ TEST_F(ListaSolicitacaoTest, ListsTheCompanysRequestsInTheStatusesTicked) {
     EXPECT_FALSE(lista->CheckBox5->isChecked());
     EXPECT_EQ(numeros(), numerosOnde("s.codigo_empresa = 1 and (" + kAguardando + " or " +
                                      kAprovadas + " or " + kEmCompra + ")"));
+    // The day of the request, without its time.
+    EXPECT_EQ(campo("DATA")->displayText(),
+              campo("DATA")->asDateTime().date().toString("dd/MM/yyyy"));
 
     struct Caso {
         const char* nome;
@@ -52,9 +56,10 @@ TEST_F(ListaSolicitacaoTest, ListsTheCompanysRequestsInTheStatusesTicked) {
     for (const Caso& c : casos) {
         escolheEmpresa(c.empresa);
         marcaSituacoes(c.caixas);
-        EXPECT_EQ(numeros(), numerosOnde(QStringLiteral("s.codigo_empresa = %1 and (%2)")
-                                             .arg(c.empresa)
-                                             .arg(c.condicao)))
+        EXPECT_EQ(
+            numeros(),
+            numerosOnde(
+                QStringLiteral("s.codigo_empresa = %1 and (%2)").arg(c.empresa).arg(c.condicao)))
             << c.nome;
     }
     // "<Todos>": every company the buyer may see.
@@ -68,9 +73,9 @@ TEST_F(ListaSolicitacaoTest, ListsTheCompanysRequestsInTheStatusesTicked) {
 TEST_F(ListaSolicitacaoTest, WithoutTheClosingFeatureClosedRequestsKeepTheirStatus) {
     TestDatabase::instance().exec("UPDATE korva.config_korva SET utiliza_baixa_solicit_compra = 0");
     abre();
-    for (QWidget* w : std::initializer_list<QWidget*>{lista->CheckBox6, lista->b_baixar,
-                                                       lista->Edit_Solicitacao, lista->Combo_Tipo,
-                                                       lista->b_LimparSolicitacoes})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lista->CheckBox6, lista->b_baixar, lista->Edit_Solicitacao,
+                                         lista->Combo_Tipo, lista->b_LimparSolicitacoes})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(lista->Panel1->height(), 60);
     // Awaiting approval and approved by their approval state alone, closed or not.
@@ -245,10 +250,11 @@ TEST_F(ListaSolicitacaoTest, ARequestOfAProcessOrBoughtIsNotDeleted) {
     }
 
     // A free request goes with its attachments, after the question.
-    const QString livre = scalar("select min(s.numero_solicitacao) from korva_mat.solicitacao_compra "
-                                 "s join korva_mat.solicitacao_compra_anexos a using "
-                                 "(ano_solicitacao, numero_solicitacao) where s.codigo_empresa = 1 "
-                                 "and s.numero_processo is null");
+    const QString livre =
+        scalar("select min(s.numero_solicitacao) from korva_mat.solicitacao_compra "
+               "s join korva_mat.solicitacao_compra_anexos a using "
+               "(ano_solicitacao, numero_solicitacao) where s.codigo_empresa = 1 "
+               "and s.numero_processo is null");
     ASSERT_FALSE(livre.isEmpty());
     posiciona(livre);
     ui->answer(compras::ui::Yes);
