@@ -34,8 +34,8 @@ namespace {
 // material, family, group, units, commitment, service order, and the order that bought it).
 const QString kSelect = QStringLiteral("SELECT /*PRG# 2073*/ V.*");
 const QString kFrom = QStringLiteral("  FROM KORVA_MAT.V_SOLICITACAO_COMPRA_ABERTO V");
-const QString kEmpresa = QStringLiteral(
-    " WHERE (:codigo_empresa = 0 OR V.CODIGO_EMPRESA = :codigo_empresa)");
+const QString kEmpresa =
+    QStringLiteral(" WHERE (:codigo_empresa = 0 OR V.CODIGO_EMPRESA = :codigo_empresa)");
 
 // The statuses, one OR-ed condition per box. The database stores a request without process with
 // NUMERO_PROCESSO null (0 is turned into null), and a request is bought exactly when an order item
@@ -66,7 +66,8 @@ QStringList situacoesComBaixa() {
                        "NULL AND V.ID_ITEM_COMPRA IS NULL)"),
         QStringLiteral("        OR (:em_compra = 'S' AND V.NUMERO_PROCESSO IS NOT NULL AND "
                        "V.ID_ITEM_COMPRA IS NULL AND V.DATA_BAIXA IS NULL)"),
-        QStringLiteral("        OR (:comprada = 'S' AND V.ORDEM_COMPRA > 0 AND V.DATA_BAIXA IS NULL)"),
+        QStringLiteral(
+            "        OR (:comprada = 'S' AND V.ORDEM_COMPRA > 0 AND V.DATA_BAIXA IS NULL)"),
         QStringLiteral("        OR (:baixada = 'S' AND V.DATA_BAIXA IS NOT NULL))"),
     };
 }
@@ -74,7 +75,9 @@ QStringList situacoesComBaixa() {
 QStringList instrucao(const QStringList& situacoes) {
     QStringList linhas{kSelect, kFrom, kEmpresa};
     linhas << situacoes;
-    linhas << QStringLiteral("/*FILTRO*/") << QStringLiteral("/* Clausula ORDER BY */")
+    // No sort marker of its own: the framework's filter and title sort wrap the whole statement
+    // and put theirs outside it (a marker inside would be cut through).
+    linhas << QStringLiteral("/*FILTRO*/")
            << QStringLiteral(" ORDER BY V.ANO_SOLICITACAO, V.NUMERO_SOLICITACAO");
     return linhas;
 }
@@ -116,7 +119,8 @@ void TF_Solicitacao_Compra2_Novo::montaDados() {
                        ":QUANTIDADE,"),
         QStringLiteral("       CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, PREVISAO_ENTREGA = "
                        ":PREVISAO_ENTREGA,"),
-        QStringLiteral("       MARCA = :MARCA, OBSERVACAO = :OBSERVACAO, USO_INTERNO = :USO_INTERNO,"),
+        QStringLiteral(
+            "       MARCA = :MARCA, OBSERVACAO = :OBSERVACAO, USO_INTERNO = :USO_INTERNO,"),
         QStringLiteral("       CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO, CODIGO_ALMOXARIFADO = "
                        ":CODIGO_ALMOXARIFADO,"),
         QStringLiteral("       CODIGO_OBJETO_CUSTO_ORCAMENTO = :CODIGO_OBJETO_CUSTO_ORCAMENTO,"),
@@ -130,17 +134,21 @@ void TF_Solicitacao_Compra2_Novo::montaDados() {
     };
     Upd_Solicitacao_Compra->insertSql = {
         QStringLiteral("INSERT INTO KORVA_MAT.SOLICITACAO_COMPRA"),
-        QStringLiteral("  (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, TIPO, FORMA, DATA,"),
-        QStringLiteral("   CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, PREVISAO_ENTREGA, MARCA,"),
+        QStringLiteral(
+            "  (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, TIPO, FORMA, DATA,"),
+        QStringLiteral(
+            "   CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, PREVISAO_ENTREGA, MARCA,"),
         QStringLiteral("   OBSERVACAO, USO_INTERNO, CODIGO_FUNCIONARIO, CODIGO_ALMOXARIFADO,"),
         QStringLiteral("   CODIGO_OBJETO_CUSTO_ORCAMENTO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO,"),
-        QStringLiteral("   SEQUENCIAL_ORDEM_SERVICO, PRIORIDADE, APROVADO, DATA_APROVACAO, AUTORIZANTE,"),
+        QStringLiteral(
+            "   SEQUENCIAL_ORDEM_SERVICO, PRIORIDADE, APROVADO, DATA_APROVACAO, AUTORIZANTE,"),
         QStringLiteral("   ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_USUARIO)"),
         QStringLiteral("VALUES"),
         QStringLiteral("  (:ANO_SOLICITACAO, :NUMERO_SOLICITACAO, :CODIGO_EMPRESA, :TIPO, :FORMA, "
                        ":DATA,"),
-        QStringLiteral("   :CODIGO_MATERIAL, :QUANTIDADE, :CODIGO_UNIDADE_MEDIDA, :PREVISAO_ENTREGA, "
-                       ":MARCA,"),
+        QStringLiteral(
+            "   :CODIGO_MATERIAL, :QUANTIDADE, :CODIGO_UNIDADE_MEDIDA, :PREVISAO_ENTREGA, "
+            ":MARCA,"),
         QStringLiteral("   :OBSERVACAO, :USO_INTERNO, :CODIGO_FUNCIONARIO, :CODIGO_ALMOXARIFADO,"),
         QStringLiteral("   :CODIGO_OBJETO_CUSTO_ORCAMENTO, :CODIGO_OBJETO_CUSTO_ORCAMENTO, "
                        ":CODIGO_EMPENHO,"),
@@ -328,9 +336,9 @@ void TF_Solicitacao_Compra2_Novo::retranslateUi() {
     ExecutarConsulta2->setText(tr("Executar Consulta"));
     DBGrid1->setToolTip(tr("Clique no registro e utilize Ctrl + A para seleção das solicitações"));
     DBGrid1->setColumns({
-        {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), 55},
+        {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), 60},
         {QStringLiteral("TIPO"), tr("Tipo"), 35},
-        {QStringLiteral("DATA"), tr("Data"), 75},
+        {QStringLiteral("DATA"), tr("Data"), 85},
         {QStringLiteral("ID_SOLICITACAO_COMPRA"), tr("Chave"), 55},
         {QStringLiteral("ANO_SOLICITACAO"), tr("Ano"), 40},
         {QStringLiteral("NUMERO_SOLICITACAO"), tr("Nº Solicitação"), 85},
@@ -338,7 +346,7 @@ void TF_Solicitacao_Compra2_Novo::retranslateUi() {
         {QStringLiteral("MATERIAL"), tr("Material"), 230},
         {QStringLiteral("QUANTIDADE"), tr("Quantidade"), 75},
         {QStringLiteral("UNIDADE_MEDIDA"), tr("Und."), 70},
-        {QStringLiteral("CODIGO_OBJETO_CUSTO_ORCAMENTO"), tr("Obj. de Custo"), 75},
+        {QStringLiteral("CODIGO_OBJETO_CUSTO_ORCAMENTO"), tr("Obj. de Custo"), 85},
         {QStringLiteral("CODIGO_EMPENHO"), tituloEmpenho(), 85},
         {QStringLiteral("FAMILIA"), tr("Família"), 140},
         {QStringLiteral("GRUPO"), tr("Grupo"), 140},
@@ -402,9 +410,9 @@ void TF_Solicitacao_Compra2_Novo::FormShow() {
 
 void TF_Solicitacao_Compra2_Novo::ajustaPainelBaixa() {
     const bool baixa = baixaLigada();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             b_baixar, b_LimparSolicitacoes, lblTipo, Combo_Tipo, lblSolicitacoes,
-             Edit_Solicitacao, CheckBox6, Bevel_Limpar, Bevel_Baixa})
+    for (QWidget* w : std::initializer_list<QWidget*>{b_baixar, b_LimparSolicitacoes, lblTipo,
+                                                      Combo_Tipo, lblSolicitacoes, Edit_Solicitacao,
+                                                      CheckBox6, Bevel_Limpar, Bevel_Baixa})
         w->setVisible(baixa);
     Panel1->setFixedHeight(baixa ? 100 : 60);
 }
@@ -466,7 +474,8 @@ void TF_Solicitacao_Compra2_Novo::b_legendaClick() {
 void TF_Solicitacao_Compra2_Novo::B_FiltroClick() {
     TF_EntryGrid2::B_FiltroClick();
     if (Q_Solicitacao_Compra->active() && !Q_Solicitacao_Compra->isEmpty())
-        selecionaEmpresa(Q_Solicitacao_Compra->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+        selecionaEmpresa(
+            Q_Solicitacao_Compra->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
 }
 
 void TF_Solicitacao_Compra2_Novo::B_NovoClick() {
@@ -571,7 +580,8 @@ QVariant TF_Solicitacao_Compra2_Novo::estiloLinha(int row, int column, int role)
 
 QWidget* TF_Solicitacao_Compra2_Novo::dialogoPai() const {
     QWidget* detalhe = F_Detalhe_Solicitacao_Compra2_Novo;
-    return detalhe && detalhe->isVisible() ? detalhe : const_cast<TF_Solicitacao_Compra2_Novo*>(this);
+    return detalhe && detalhe->isVisible() ? detalhe
+                                           : const_cast<TF_Solicitacao_Compra2_Novo*>(this);
 }
 
 bool TF_Solicitacao_Compra2_Novo::Material_Bloqueado(const QVariant& codigo_material) {
@@ -634,16 +644,17 @@ void TF_Solicitacao_Compra2_Novo::ConsultaSolicitacao(const QVariant& ano, const
     F_Detalhe_Solicitacao_Compra2_Novo->ConsultaSomenteLeitura(&q);
 }
 
-// --- legend ---------------------------------------------------------------------------------------
+// --- legend
+// ---------------------------------------------------------------------------------------
 
 TF_Solicitacao_Compra2_Novo_Legenda::TF_Solicitacao_Compra2_Novo_Legenda(QWidget* parent)
     : TF_Single_Form(parent, QStringLiteral("F_Solicitacao_Compra2_Novo_Legenda")) {
     auto* grade = new QGridLayout;
     grade->setContentsMargins(12, 8, 12, 12);
     grade->setHorizontalSpacing(10);
-    const CorSolicitacao cores[] = {CorSolicitacao::Roxo,  CorSolicitacao::Verde,
+    const CorSolicitacao cores[] = {CorSolicitacao::Roxo,     CorSolicitacao::Verde,
                                     CorSolicitacao::Vermelho, CorSolicitacao::Azul,
-                                    CorSolicitacao::Preto, CorSolicitacao::Cinza};
+                                    CorSolicitacao::Preto,    CorSolicitacao::Cinza};
     int linha = 0;
     for (CorSolicitacao c : cores) {
         auto* amostra = new QLabel(this);
@@ -671,8 +682,12 @@ TF_Solicitacao_Compra2_Novo_Legenda::TF_Solicitacao_Compra2_Novo_Legenda(QWidget
 void TF_Solicitacao_Compra2_Novo_Legenda::retranslateUi() {
     TF_Single_Form::retranslateUi();
     setWindowTitle(tr("Legenda"));
-    const QStringList textos = {tr("Aguardando Aprovação"), tr("Aprovadas"), tr("Não Aprovadas"),
-                                tr("Em Compra"),           tr("Compradas"), tr("Baixadas")};
+    const QStringList textos = {tr("Aguardando Aprovação"),
+                                tr("Aprovadas"),
+                                tr("Não Aprovadas"),
+                                tr("Em Compra"),
+                                tr("Compradas"),
+                                tr("Baixadas")};
     for (int i = 0; i < Textos.size() && i < textos.size(); ++i)
         Textos[i]->setText(textos[i]);
 }

@@ -2,10 +2,13 @@
 // feature's panel, colours and legend, numbers collected with Ctrl+A, closing and reopening by
 // number, and the requests that cannot be deleted.
 
+#include "framework/C_FiltroGlobal.h"
 #include "solicitacao_support.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -270,6 +273,39 @@ TEST_F(ListaSolicitacaoTest, ARequestOfAProcessOrBoughtIsNotDeleted) {
               "0");
     EXPECT_FALSE(numeros().contains(livre));
     EXPECT_FALSE(db->inTransaction());
+    semErros();
+}
+
+// The framework's filter and sort work over the request statement; after a filter the company
+// box follows the current row.
+TEST_F(ListaSolicitacaoTest, FilterAndSortNarrowAndOrderTheRequests) {
+    abre();
+    escolheEmpresa(0);
+    marcaSituacoes({true, true, true, true, true, true});
+    modal.then([](QWidget* w) {
+        auto* f = qobject_cast<compras::framework::TF_FiltroGlobal*>(w);
+        ASSERT_NE(f, nullptr);
+        f->MemoWhere->setPlainText("codigo_empresa = 1 and material like 'SACO%'");
+        f->B_OK->click();
+    });
+    lista->B_Filtro->click();
+    ASSERT_TRUE(modal.done());
+    EXPECT_EQ(numeros(), numerosOnde("s.codigo_empresa = 1 and s.codigo_material in (select "
+                                     "codigo_material from korva_mat.material where nome like "
+                                     "'SACO%')"));
+    ASSERT_FALSE(numeros().isEmpty());
+    EXPECT_EQ(lista->DBLookupComboBox1->currentData().toDouble(), 1.0);
+
+    // A title click sorts by that column (Quantidade), keeping the filter.
+    emit lista->DBGrid1->titleClicked(8);
+    ASSERT_TRUE(solicitacoes()->active()) << erros.textos.join('\n').toStdString();
+    QList<double> quantidades;
+    compras::data::Query* q = solicitacoes();
+    const int c = q->fieldByName(QStringLiteral("QUANTIDADE"))->index();
+    for (int r = 0; r < q->recordCount(); ++r)
+        quantidades << q->rowValue(r, c).toDouble();
+    EXPECT_TRUE(std::is_sorted(quantidades.begin(), quantidades.end()));
+    EXPECT_EQ(quantidades.size(), numeros().size());
     semErros();
 }
 
