@@ -3,9 +3,9 @@
 
 #include "U_CotacaoCompraDetalhe.h"
 
-#include "data/dbradiogroup.h"
 #include "EventHook.h"
 #include "PainelFornecedor.h"
+#include "data/dbradiogroup.h"
 #include "framework/U_Loading.h"
 
 #include <QApplication>

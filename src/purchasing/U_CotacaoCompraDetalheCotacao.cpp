@@ -4,10 +4,10 @@
 // fields.
 
 #include "CotacaoCalculos.h"
-#include "data/dbradiogroup.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompra.h"
 #include "U_CotacaoCompraDetalhe.h"
+#include "data/dbradiogroup.h"
 #include "data/tempquery.h"
 #include "finance/U_CondicaoPagamentoCompra.h"
 #include "framework/C_PesquisaGlobal2.h"

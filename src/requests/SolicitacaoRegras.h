@@ -15,7 +15,7 @@ namespace compras::requests {
 
 // What the list's colour depends on, as the row holds it.
 struct EstadoSolicitacao {
-    QString aprovado;          // 'P', 'S', 'N' or empty
+    QString aprovado; // 'P', 'S', 'N' or empty
     bool temDataAprovacao = false;
     double numeroProcesso = 0; // 0 without a process
     double ordemCompra = 0;    // the order that bought it, 0 when none

@@ -1,7 +1,7 @@
 #include "U_Detalhe_Solicitacao_Compra2_Novo.h"
 
-#include "U_SolicitacoesPendentes.h"
 #include "U_Solicitacao_Compra2_Novo.h"
+#include "U_SolicitacoesPendentes.h"
 #include "data/datasource.h"
 #include "data/dbcontrols.h"
 #include "data/dbradiogroup.h"
@@ -112,10 +112,12 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::montaConsultas() {
         QStringLiteral("       (SELECT COUNT(*) FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"),
         QStringLiteral("         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) "
                        "POSSUI_OBJETO_CUSTO,"),
-        QStringLiteral("       U.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL, C.CONTA, O.DESCRICAO"),
+        QStringLiteral(
+            "       U.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL, C.CONTA, O.DESCRICAO"),
         QStringLiteral("  FROM KORVA_GER.EMPENHO E"),
         QStringLiteral("  JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"),
-        QStringLiteral("  LEFT JOIN LATERAL (SELECT MIN(CO.CODIGO_OBJETO_CUSTO) CODIGO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "  LEFT JOIN LATERAL (SELECT MIN(CO.CODIGO_OBJETO_CUSTO) CODIGO_OBJETO_CUSTO"),
         QStringLiteral("                       FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"),
         QStringLiteral("                      WHERE CO.CODIGO_CONTA_CONTABIL = "
                        "C.CODIGO_CONTA_CONTABIL"),
@@ -170,7 +172,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::montaCabecalho() {
     AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
     AdrockDBRadioGroup1->setFrameShape(QFrame::StyledPanel);
     AdrockDBRadioGroup1->bind(ds, QStringLiteral("TIPO"));
-    AdrockDBRadioGroup1->setItems({QString(), QString()}, {QStringLiteral("1"), QStringLiteral("2")});
+    AdrockDBRadioGroup1->setItems({QString(), QString()},
+                                  {QStringLiteral("1"), QStringLiteral("2")});
 
     auto rotulo = [](QWidget* pai, const char* nome) {
         auto* l = new QLabel(pai);
@@ -363,7 +366,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::montaPaineis(QWidget* pai) {
     GroupBox2 = grupo("GroupBox2");
     stSolicitacoesPendentes =
         valor(GroupBox2, 0, "lblSolicitacoesPendentes", "stSolicitacoesPendentes");
-    B_SolicitacoesPendentes = new TSpeedButton(GroupBox2, QStringLiteral("B_SolicitacoesPendentes"));
+    B_SolicitacoesPendentes =
+        new TSpeedButton(GroupBox2, QStringLiteral("B_SolicitacoesPendentes"));
     B_SolicitacoesPendentes->setText(QStringLiteral("..."));
     static_cast<QGridLayout*>(GroupBox2->layout())->addWidget(B_SolicitacoesPendentes, 0, 2);
     stOrdensPendentes = valor(GroupBox2, 1, "lblOrdensPendentes", "stOrdensPendentes");
@@ -447,7 +451,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::retranslateUi() {
     VisualizaAnexo1->setText(tr("Visualiza Anexo"));
 }
 
-// --- helpers ---------------------------------------------------------------------------------------
+// --- helpers
+// ---------------------------------------------------------------------------------------
 
 Query* TF_Detalhe_Solicitacao_Compra2_Novo::registro() const {
     return lista_->Q_Solicitacao_Compra;
@@ -524,8 +529,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::FormShow() {
         DBEdit2->setEnabled(true);
         DBEdit3->setEnabled(true);
     }
-    const bool replicacao = data::variantToDouble(
-                                LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
+    const bool replicacao =
+        data::variantToDouble(LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
     const bool empresaLivre = !replicacao || inserindo();
     if (!emEdicao || campo("APROVADO")->asString().trimmed() != QLatin1String("S")) {
         DBEdit1->setEnabled(empresaLivre);
@@ -584,8 +589,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::preencheNovo() {
     }
     campo("ANO_SOLICITACAO")->setAsInteger(agora.date().year());
     campo("FORMA")->setAsInteger(1);
-    campo("DATA")->setAsDateTime(QDateTime(agora.date(), agora.time().addMSecs(
-                                                             -agora.time().msec())));
+    campo("DATA")->setAsDateTime(
+        QDateTime(agora.date(), agora.time().addMSecs(-agora.time().msec())));
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::mostraNomes() {
@@ -593,15 +598,15 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::mostraNomes() {
         if (data::isNull(v) || data::variantToText(v).trimmed().isEmpty() ||
             data::variantToText(v).trimmed() == QLatin1String("0"))
             return QString();
-        return data::variantToText(BuscaValor(QLatin1String(tabela), QLatin1String(coluna),
-                                              QLatin1String(chave), v));
+        return data::variantToText(
+            BuscaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave), v));
     };
     Label8->setText(nome("KORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                          campo("CODIGO_EMPRESA")->value()));
     Label17->setText(nome("KORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
                           campo("CODIGO_OBJETO_CUSTO_ORCAMENTO")->value()));
-    Label18->setText(nome("KORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
-                          campo("CODIGO_EMPENHO")->value()));
+    Label18->setText(
+        nome("KORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", campo("CODIGO_EMPENHO")->value()));
     Label21->setText(nome("KORVA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
                           campo("CODIGO_FUNCIONARIO")->value()));
     txtOrdemServico->setText(campo("DESCRICAO_ORDEM_SERVICO")->asString());
@@ -645,11 +650,10 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaEdicaoSolicitacao(bool habilit
     for (QWidget* w : findChildren<QWidget*>()) {
         if (somenteLeitura.contains(w) || w == B_VisualizaAnexo)
             continue;
-        const bool controle = qobject_cast<data::DBEdit*>(w) || qobject_cast<data::DBMemo*>(w) ||
-                              qobject_cast<data::DBDateEdit*>(w) ||
-                              qobject_cast<data::DBCheckBox*>(w) ||
-                              qobject_cast<data::DBRadioGroup*>(w) ||
-                              qobject_cast<TSpeedButton*>(w);
+        const bool controle =
+            qobject_cast<data::DBEdit*>(w) || qobject_cast<data::DBMemo*>(w) ||
+            qobject_cast<data::DBDateEdit*>(w) || qobject_cast<data::DBCheckBox*>(w) ||
+            qobject_cast<data::DBRadioGroup*>(w) || qobject_cast<TSpeedButton*>(w);
         if (controle)
             w->setEnabled(habilitar);
     }
@@ -691,18 +695,23 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::AtualizaPainelEstoque() {
                        "LOCALTIMESTAMP(0)) - INTERVAL '1 month',"),
         QStringLiteral("                        DATE_TRUNC('month', LOCALTIMESTAMP(0)) - INTERVAL "
                        "'1 day', :codigo_empresa) CONSUMO_ANTERIOR,"),
-        QStringLiteral("       COALESCE(KORVA_MAT.PKG_SOLICITACAO_COMPRA__CONSUMO_MEDIO_TRIMESTRE("),
-        QStringLiteral("                  M.CODIGO_MATERIAL, CAST(:data AS DATE), :codigo_empresa), "
-                       "0) CONSUMO_MEDIO,"),
+        QStringLiteral(
+            "       COALESCE(KORVA_MAT.PKG_SOLICITACAO_COMPRA__CONSUMO_MEDIO_TRIMESTRE("),
+        QStringLiteral(
+            "                  M.CODIGO_MATERIAL, CAST(:data AS DATE), :codigo_empresa), "
+            "0) CONSUMO_MEDIO,"),
         QStringLiteral("       COALESCE(KORVA_MAT.PKG_SOLICITACAO_COMPRA__QUANTIDADE_SOLICITACAO("),
-        QStringLiteral("                  M.CODIGO_MATERIAL, :codigo_almoxarifado, :codigo_empresa, "
-                       "CAST(:data AS DATE),"),
-        QStringLiteral("                  :ano_solicitacao, :numero_solicitacao), 0) SOLICITACOES,"),
+        QStringLiteral(
+            "                  M.CODIGO_MATERIAL, :codigo_almoxarifado, :codigo_empresa, "
+            "CAST(:data AS DATE),"),
+        QStringLiteral(
+            "                  :ano_solicitacao, :numero_solicitacao), 0) SOLICITACOES,"),
         QStringLiteral("       COALESCE(KORVA_MAT.PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE("
                        "M.CODIGO_MATERIAL, :codigo_empresa), 0) ORDENS,"),
         QStringLiteral("       COALESCE(KORVA_MAT.PKG_SOLICITACAO_COMPRA__VALOR_ULTIMA_COMPRA("),
-        QStringLiteral("                  M.CODIGO_MATERIAL, CAST(:data AS DATE), :codigo_empresa), "
-                       "0) ULTIMA_COMPRA"),
+        QStringLiteral(
+            "                  M.CODIGO_MATERIAL, CAST(:data AS DATE), :codigo_empresa), "
+            "0) ULTIMA_COMPRA"),
         QStringLiteral("  FROM KORVA_MAT.MATERIAL M"),
         // Without a warehouse typed, the material's own warehouse.
         QStringLiteral("  LEFT JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO ="),
@@ -774,8 +783,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::verificaPrevisaoEntrega() {
     const QDate entrega = campo("PREVISAO_ENTREGA")->asDate();
     if (!pedido.isValid() || entrega >= pedido)
         return;
-    ui::warning(tr("A data de solicitação (%1)").arg(data::formatDate(pedido)) +
-                    QLatin1Char('\n') + tr("não pode ser maior do que a") + QLatin1Char('\n') +
+    ui::warning(tr("A data de solicitação (%1)").arg(data::formatDate(pedido)) + QLatin1Char('\n') +
+                    tr("não pode ser maior do que a") + QLatin1Char('\n') +
                     tr("data prevista para entrega (%1).").arg(data::formatDate(entrega)),
                 this);
     data::raiseAbort();
@@ -834,8 +843,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::FormClose(framework::CloseAction& acti
     TF_DetailGrid2::FormClose(action);
     if (action == framework::CloseAction::None)
         return;
-    if (Q_Anexos->active() && (Q_Anexos->state() == DataSetState::Edit ||
-                               Q_Anexos->state() == DataSetState::Insert))
+    if (Q_Anexos->active() &&
+        (Q_Anexos->state() == DataSetState::Edit || Q_Anexos->state() == DataSetState::Insert))
         Q_Anexos->post();
     limpaNomes();
     AdrockDBRadioGroup1->setEnabled(true);
@@ -844,7 +853,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::FormClose(framework::CloseAction& acti
 }
 
 bool TF_Detalhe_Solicitacao_Compra2_Novo::pressionaPesquisa(QKeyEvent* e, QWidget* campo,
-                                                             TSpeedButton* botao) {
+                                                            TSpeedButton* botao) {
     if (focusWidget() != campo || !botao->isEnabled())
         return false;
     botao->click();
@@ -855,10 +864,13 @@ bool TF_Detalhe_Solicitacao_Compra2_Novo::pressionaPesquisa(QKeyEvent* e, QWidge
 bool TF_Detalhe_Solicitacao_Compra2_Novo::FormKeyDown(QKeyEvent* e) {
     if (e->key() != Qt::Key_F3 || e->modifiers() != Qt::NoModifier)
         return TF_DetailGrid2::FormKeyDown(e);
-    const std::pair<QWidget*, TSpeedButton*> pares[] = {
-        {DBEdit1, b_Empresa},       {DBEdit2, SpeedButton6},     {DBEdit11, b_usuario},
-        {DBEdit13, B_Almoxarifado}, {edtOrdemServico, btnOrdemServico},
-        {DBEdit12, SpeedButton4},   {DBEdit14, SpeedButton5}};
+    const std::pair<QWidget*, TSpeedButton*> pares[] = {{DBEdit1, b_Empresa},
+                                                        {DBEdit2, SpeedButton6},
+                                                        {DBEdit11, b_usuario},
+                                                        {DBEdit13, B_Almoxarifado},
+                                                        {edtOrdemServico, btnOrdemServico},
+                                                        {DBEdit12, SpeedButton4},
+                                                        {DBEdit14, SpeedButton5}};
     for (const auto& [c, b] : pares)
         if (pressionaPesquisa(e, c, b))
             return true;
@@ -868,10 +880,10 @@ bool TF_Detalhe_Solicitacao_Compra2_Novo::FormKeyDown(QKeyEvent* e) {
 // --- other screens' use -----------------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::CriaSolicitacao(data::Query* MTable,
-                                                         const QVariant& CodigoMaterial,
-                                                         const QVariant& Quantidade,
-                                                         const QVariant& CodigoObjetoCusto,
-                                                         const QVariant& CodigoSolicitante) {
+                                                          const QVariant& CodigoMaterial,
+                                                          const QVariant& Quantidade,
+                                                          const QVariant& CodigoObjetoCusto,
+                                                          const QVariant& CodigoSolicitante) {
     ensureCreated();
     MainTable = MTable;
     if (!MTable->active())
@@ -883,7 +895,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::CriaSolicitacao(data::Query* MTable,
     MTable->insert();
     MTable->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->setValue(CodigoMaterial);
     MTable->fieldByName(QStringLiteral("QUANTIDADE"))->setValue(Quantidade);
-    MTable->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_ORCAMENTO"))->setValue(CodigoObjetoCusto);
+    MTable->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_ORCAMENTO"))
+        ->setValue(CodigoObjetoCusto);
     MTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO"))->setValue(CodigoSolicitante);
     exec();
     if (MTable->state() == DataSetState::Insert || MTable->state() == DataSetState::Edit)
@@ -906,8 +919,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::ConsultaSomenteLeitura(data::Query* qu
             f->B_Grava->setVisible(true);
             f->DBMemo1->setReadOnly(false);
             f->DBMemo2->setReadOnly(false);
-            for (data::DBEdit* e : {f->DBEdit4, f->DBEdit6, f->DBEdit9, f->DBEdit10, f->DBEdit7,
-                                    f->DBEdit8})
+            for (data::DBEdit* e :
+                 {f->DBEdit4, f->DBEdit6, f->DBEdit9, f->DBEdit10, f->DBEdit7, f->DBEdit8})
                 e->setEnabled(false);
         }
     } restaura{this};
@@ -915,7 +928,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::ConsultaSomenteLeitura(data::Query* qu
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_SolicitacoesPendentesClick() {
-    std::unique_ptr<TF_SolicitacoesPendentes> f(framework::CriaForm<TF_SolicitacoesPendentes>(this));
+    std::unique_ptr<TF_SolicitacoesPendentes> f(
+        framework::CriaForm<TF_SolicitacoesPendentes>(this));
     f->atualiza_Grid(campo("NUMERO_SOLICITACAO")->value(), campo("ANO_SOLICITACAO")->value(),
                      campo("DATA")->value(), campo("CODIGO_ALMOXARIFADO")->asFloat(),
                      campo("CODIGO_EMPRESA")->asFloat(), campo("CODIGO_MATERIAL")->value());

@@ -46,9 +46,9 @@ public:
     QWidget* Panel1;
     data::DBEdit* DBEdit1; // CODIGO_EMPRESA
     framework::TSpeedButton* b_Empresa;
-    QLabel* Label8; // company name
-    data::DBEdit* DBEdit7; // NUMERO_SOLICITACAO
-    data::DBEdit* DBEdit8; // ANO_SOLICITACAO
+    QLabel* Label8;                          // company name
+    data::DBEdit* DBEdit7;                   // NUMERO_SOLICITACAO
+    data::DBEdit* DBEdit8;                   // ANO_SOLICITACAO
     data::DBDateEdit* AdrockDBDateTimeEdit1; // DATA
     data::DBRadioGroup* AdrockDBRadioGroup1; // TIPO: 1 Estoque, 2 Aplicação Direta
     QTabWidget* PageControl1;
@@ -58,18 +58,18 @@ public:
     // "Geral".
     data::DBEdit* DBEdit2; // CODIGO_MATERIAL
     framework::TSpeedButton* SpeedButton6;
-    data::DBEdit* DBEdit4;  // MATERIAL
-    data::DBEdit* DBEdit6;  // FAMILIA
-    data::DBEdit* DBEdit9;  // GRUPO
-    data::DBEdit* DBEdit10; // UNIDADE_MEDIDA
-    data::DBMemo* DBMemo1;  // OBSERVACAO
-    data::DBEdit* DBEdit5;  // MARCA
-    data::DBEdit* DBEdit3;  // QUANTIDADE
+    data::DBEdit* DBEdit4;                   // MATERIAL
+    data::DBEdit* DBEdit6;                   // FAMILIA
+    data::DBEdit* DBEdit9;                   // GRUPO
+    data::DBEdit* DBEdit10;                  // UNIDADE_MEDIDA
+    data::DBMemo* DBMemo1;                   // OBSERVACAO
+    data::DBEdit* DBEdit5;                   // MARCA
+    data::DBEdit* DBEdit3;                   // QUANTIDADE
     data::DBDateEdit* AdrockDBDateTimeEdit2; // PREVISAO_ENTREGA
-    data::DBEdit* DBEdit11; // CODIGO_FUNCIONARIO
+    data::DBEdit* DBEdit11;                  // CODIGO_FUNCIONARIO
     framework::TSpeedButton* b_usuario;
-    QLabel* Label21; // requester's name
-    data::DBMemo* DBMemo2; // USO_INTERNO
+    QLabel* Label21;        // requester's name
+    data::DBMemo* DBMemo2;  // USO_INTERNO
     data::DBEdit* DBEdit13; // CODIGO_ALMOXARIFADO
     framework::TSpeedButton* B_Almoxarifado;
     QLabel* lblAlmoxarifado;

@@ -56,8 +56,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::montaAnexos() {
         new framework::TcxGridDBTableView(TabSheet2, QStringLiteral("cxGrid5DBTableView1"));
     cxGrid5DBTableView1->setDataSource(DS_Anexos);
     cxGrid5DBTableView1->BeginUpdate();
-    cxGrid5OBSERVACAO = cxGrid5DBTableView1->addColumn(QStringLiteral("cxGrid5OBSERVACAO"),
-                                                       QStringLiteral("OBSERVACAO"), QString(), 260);
+    cxGrid5OBSERVACAO = cxGrid5DBTableView1->addColumn(
+        QStringLiteral("cxGrid5OBSERVACAO"), QStringLiteral("OBSERVACAO"), QString(), 260);
     cxGrid5NOME_ARQUIVO = cxGrid5DBTableView1->addColumn(
         QStringLiteral("cxGrid5NOME_ARQUIVO"), QStringLiteral("NOME_ARQUIVO"), QString(), 200);
     cxGrid5NOME_ARQUIVO->setReadOnly(true);
@@ -97,7 +97,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::montaAnexos() {
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Adiciona2 = new TMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), QKeySequence(Qt::Key_Insert));
+    Adiciona2 =
+        new TMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), QKeySequence(Qt::Key_Insert));
     Exclui2 = new TMenuItem(PopupMenu3, QStringLiteral("Exclui2"),
                             QKeySequence(Qt::CTRL | Qt::Key_Delete));
     VisualizaAnexo1 = new TMenuItem(PopupMenu3, QStringLiteral("VisualizaAnexo1"));
@@ -177,7 +178,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_AdicionaAnexoClick() {
             QStringLiteral("INSERT INTO KORVA_MAT.SOLICITACAO_COMPRA_ANEXOS"),
             QStringLiteral("  (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, NUMERO_SOLICITACAO,"),
             QStringLiteral("   NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA)"),
-            QStringLiteral("VALUES (:id, :ano_solicitacao, :numero_solicitacao, :nome_arquivo, NULL,"),
+            QStringLiteral(
+                "VALUES (:id, :ano_solicitacao, :numero_solicitacao, :nome_arquivo, NULL,"),
             QStringLiteral("        :anexo, 1, UPPER(USER), CURRENT_DATE)"),
         });
         i->paramByName(QStringLiteral("id")).setAsFloat(id);
@@ -232,7 +234,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_ExcluiAnexoClick() {
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_VisualizaAnexoClick() {
     if (!Q_Anexos->active() || Q_Anexos->isEmpty())
         return;
-    const QVariant id = Q_Anexos->fieldByName(QStringLiteral("ID_SOLICITACAO_COMPRA_ANEXOS"))->value();
+    const QVariant id =
+        Q_Anexos->fieldByName(QStringLiteral("ID_SOLICITACAO_COMPRA_ANEXOS"))->value();
     TempQuery a({
         QStringLiteral("SELECT /*PRG #1597*/ NOME_ARQUIVO, ANEXO"),
         QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA_ANEXOS"),

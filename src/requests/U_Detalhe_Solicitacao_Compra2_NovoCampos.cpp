@@ -442,7 +442,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::ValidaAlmoxarifado(double codigo_almox
     TempQuery a({
         QStringLiteral("SELECT /*PRG #1597*/ E.ATIVO"),
         QStringLiteral("  FROM KORVA_MAT.V_ALMOXARIFADO A"),
-        QStringLiteral("  JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO"),
+        QStringLiteral(
+            "  JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO"),
         QStringLiteral(" WHERE A.CODIGO_EMPRESA = :codigo_empresa"),
         QStringLiteral("   AND A.CODIGO_ALMOXARIFADO = :codigo_almoxarifado"),
         QStringLiteral("   AND (:codigo_material = 0 OR E.CODIGO_MATERIAL = :codigo_material)"),
@@ -455,11 +456,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::ValidaAlmoxarifado(double codigo_almox
     QWidget* pai = isVisible() ? static_cast<QWidget*>(this) : lista_;
     auto numero = [](double v) { return QString::number(qlonglong(v)); };
     if (a->isEmpty()) {
-        ui::error(tr("ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao "
-                     "material %3! Por favor, verifique! ")
-                      .arg(numero(codigo_almoxarifado), numero(codigo_empresa),
-                           numero(codigo_material)),
-                  pai);
+        ui::error(
+            tr("ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao "
+               "material %3! Por favor, verifique! ")
+                .arg(numero(codigo_almoxarifado), numero(codigo_empresa), numero(codigo_material)),
+            pai);
         data::raiseAbort();
     }
     if (a->field(0)->asInteger() == 0) {
@@ -478,9 +479,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit13Exit() {
         lblAlmoxarifado->clear();
         return;
     }
-    const QVariant nome = BuscaValor(QStringLiteral("KORVA_MAT.V_ALMOXARIFADO"),
-                                     QStringLiteral("NOME"), QStringLiteral("CODIGO_ALMOXARIFADO"),
-                                     campo("CODIGO_ALMOXARIFADO")->value());
+    const QVariant nome =
+        BuscaValor(QStringLiteral("KORVA_MAT.V_ALMOXARIFADO"), QStringLiteral("NOME"),
+                   QStringLiteral("CODIGO_ALMOXARIFADO"), campo("CODIGO_ALMOXARIFADO")->value());
     if (data::isNull(nome)) {
         ui::warning(tr("Almoxarifado não cadastrado ou inativo no Sistema!"), this);
         campo("CODIGO_ALMOXARIFADO")->clear();
@@ -498,9 +499,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit11Exit() {
         Label21->clear();
         return;
     }
-    const QVariant nome = BuscaValor(QStringLiteral("KORVA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
-                                     QStringLiteral("CODIGO_FUNCIONARIO"),
-                                     campo("CODIGO_FUNCIONARIO")->value());
+    const QVariant nome =
+        BuscaValor(QStringLiteral("KORVA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
+                   QStringLiteral("CODIGO_FUNCIONARIO"), campo("CODIGO_FUNCIONARIO")->value());
     if (!data::isNull(nome)) {
         Label21->setText(data::variantToText(nome));
         return;
@@ -554,7 +555,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServicoExit() {
     recusa(edtOrdemServico);
 }
 
-// --- type ------------------------------------------------------------------------------------------
+// --- type
+// ------------------------------------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::AdrockDBRadioGroup1Click() {
     ValidaTipoAplicacao();

@@ -72,11 +72,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click() {
         "H.CODIGO_MATERIAL = M.CODIGO_MATERIAL ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC "
         "LIMIT 1), 'D') <> 'B' "
         "ORDER BY 2");
-    const QVariant codigo =
-        pesquisa2(sql,
-                  {{QStringLiteral("tipo"), campo("TIPO")->asInteger() == 2 ? 2 : 1},
-                   {QStringLiteral("codigo_almoxarifado"), campo("CODIGO_ALMOXARIFADO")->asFloat()}},
-                  1, 1, 2);
+    const QVariant codigo = pesquisa2(
+        sql,
+        {{QStringLiteral("tipo"), campo("TIPO")->asInteger() == 2 ? 2 : 1},
+         {QStringLiteral("codigo_almoxarifado"), campo("CODIGO_ALMOXARIFADO")->asFloat()}},
+        1, 1, 2);
     if (data::isNull(codigo))
         return;
     poeEmEdicao();
@@ -89,10 +89,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton4Click() {
     if (plano_contas_unificado == 1)
         verifica_conta_contabil(campo("CODIGO_EMPENHO")->value());
     // Under a unified chart an account with several allowed cost objects offers only those.
-    const bool restrito = plano_contas_unificado == 1 && Q_ContaContabil->active() &&
-                          !Q_ContaContabil->isEmpty() &&
-                          Q_ContaContabil->fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))
-                                  ->asInteger() > 1;
+    const bool restrito =
+        plano_contas_unificado == 1 && Q_ContaContabil->active() && !Q_ContaContabil->isEmpty() &&
+        Q_ContaContabil->fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))->asInteger() > 1;
     const QVariant conta =
         restrito ? Q_ContaContabil->fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->value()
                  : QVariant(0);

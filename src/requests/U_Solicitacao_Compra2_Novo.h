@@ -53,7 +53,7 @@ public:
     framework::TSpeedButton* b_LimparSolicitacoes;
 
     data::DBGrid* DBGrid1;
-    QMenu* PopupMenu2; // the grid's
+    QMenu* PopupMenu2;                       // the grid's
     framework::TMenuItem* ExecutarConsulta1; // form's popup, F9
     framework::TMenuItem* ExecutarConsulta2; // grid's popup, F9
 

@@ -18,9 +18,9 @@ using data::TempQuery;
 void TF_Solicitacao_Compra2_Novo::b_baixarClick() {
     if (!baixaLigada())
         return;
-    const bool atualBaixada = Q_Solicitacao_Compra->active() && !Q_Solicitacao_Compra->isEmpty() &&
-                              !Q_Solicitacao_Compra->fieldByName(QStringLiteral("DATA_BAIXA"))
-                                   ->isNull();
+    const bool atualBaixada =
+        Q_Solicitacao_Compra->active() && !Q_Solicitacao_Compra->isEmpty() &&
+        !Q_Solicitacao_Compra->fieldByName(QStringLiteral("DATA_BAIXA"))->isNull();
     const bool baixar = Combo_Tipo->currentIndex() == 0;
     // The type follows the current row: closing from a closed one, reopening from an open one,
     // is a mistaken choice.
@@ -56,8 +56,9 @@ void TF_Solicitacao_Compra2_Novo::baixaSolicitacoes(bool baixar) {
     // other state: closing again keeps who closed a request and when.
     TempQuery u({
         QStringLiteral("UPDATE /*PRG# 2073*/ KORVA_MAT.SOLICITACAO_COMPRA"),
-        baixar ? QStringLiteral("   SET DATA_BAIXA = LOCALTIMESTAMP(0), USUARIO_BAIXA = UPPER(USER)")
-               : QStringLiteral("   SET DATA_BAIXA = NULL, USUARIO_BAIXA = NULL"),
+        baixar
+            ? QStringLiteral("   SET DATA_BAIXA = LOCALTIMESTAMP(0), USUARIO_BAIXA = UPPER(USER)")
+            : QStringLiteral("   SET DATA_BAIXA = NULL, USUARIO_BAIXA = NULL"),
         QStringLiteral(" WHERE NUMERO_SOLICITACAO = ANY (CAST(:numeros AS NUMERIC[]))"),
         baixar ? QStringLiteral("   AND DATA_BAIXA IS NULL")
                : QStringLiteral("   AND DATA_BAIXA IS NOT NULL"),
@@ -95,11 +96,13 @@ void TF_Solicitacao_Compra2_Novo::verificaExclusao() {
         QStringLiteral("SELECT /*PRG# 2073*/ S.ANO_PROCESSO, S.NUMERO_PROCESSO, "
                        "I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA"),
         QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA S"),
-        QStringLiteral("  LEFT JOIN KORVA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = S.ID_ITEM_COMPRA"),
+        QStringLiteral(
+            "  LEFT JOIN KORVA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = S.ID_ITEM_COMPRA"),
         QStringLiteral(" WHERE S.ANO_SOLICITACAO = :ano_solicitacao"),
         QStringLiteral("   AND S.NUMERO_SOLICITACAO = :numero_solicitacao"),
     });
-    const QString ano = Q_Solicitacao_Compra->fieldByName(QStringLiteral("ANO_SOLICITACAO"))->asString();
+    const QString ano =
+        Q_Solicitacao_Compra->fieldByName(QStringLiteral("ANO_SOLICITACAO"))->asString();
     const QString numero =
         Q_Solicitacao_Compra->fieldByName(QStringLiteral("NUMERO_SOLICITACAO"))->asString();
     s->paramByName(QStringLiteral("ano_solicitacao"))

@@ -69,7 +69,8 @@ void TF_Solicitacao_Compra2_Novo::regraMaterialDoAlmoxarifado() {
     TempQuery e({
         QStringLiteral("SELECT /*PRG #1597*/ E.CODIGO_MATERIAL"),
         QStringLiteral("  FROM KORVA_MAT.V_ALMOXARIFADO A"),
-        QStringLiteral("  JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO"),
+        QStringLiteral(
+            "  JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EA"),
         QStringLiteral("    ON EA.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO"),
         QStringLiteral("  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = E.CODIGO_MATERIAL"),
@@ -189,8 +190,7 @@ void TF_Solicitacao_Compra2_Novo::regraLiberacaoCompra(int& confirma, QDate& hoj
         .setAsFloat(campo(q, "CODIGO_MATERIAL")->asFloat());
     m->open();
     if (m->isEmpty() || m->fieldByName(QStringLiteral("DATA_VISTO"))->isNull()) {
-        ui::error(tr("ATENÇÃO: Este material não está liberado para compra.") +
-                      QLatin1Char('\n') +
+        ui::error(tr("ATENÇÃO: Este material não está liberado para compra.") + QLatin1Char('\n') +
                       tr("Por favor entre em contato com o Departamento de Compras."),
                   dialogoPai());
         data::raiseAbort();
@@ -221,8 +221,7 @@ void TF_Solicitacao_Compra2_Novo::regraGrupoAtivo() {
     g->open();
     if (g->isEmpty() || g->fieldByName(QStringLiteral("ATIVO"))->asInteger() == 1)
         return;
-    ui::error(F_Detalhe_Solicitacao_Compra2_Novo->mensagemGrupoDesativado(*g.get()),
-              dialogoPai());
+    ui::error(F_Detalhe_Solicitacao_Compra2_Novo->mensagemGrupoDesativado(*g.get()), dialogoPai());
     data::raiseAbort();
 }
 
@@ -253,8 +252,9 @@ void TF_Solicitacao_Compra2_Novo::regraCentroCusto() {
                        "KORVA_FIS.FILIAL F"),
         QStringLiteral("                                WHERE F.CODIGO_EMPRESA_FILIAL = "
                        ":codigo_empresa))"),
-        QStringLiteral("   AND KORVA_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) "
-                       "= 0"),
+        QStringLiteral(
+            "   AND KORVA_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) "
+            "= 0"),
         QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = :codigo_empresa THEN 0 ELSE 1 END"),
         QStringLiteral(" LIMIT 1"),
     });
@@ -289,7 +289,8 @@ void TF_Solicitacao_Compra2_Novo::regraPermissaoObjetoCusto() {
         QStringLiteral("   AND (F.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo"),
         QStringLiteral("        OR EXISTS (SELECT 1 FROM KORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"),
         QStringLiteral("                    WHERE OCF.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO"),
-        QStringLiteral("                      AND OCF.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo))"),
+        QStringLiteral(
+            "                      AND OCF.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo))"),
     });
     p->paramByName(QStringLiteral("codigo_objeto_custo"))
         .setAsFloat(campo(q, "CODIGO_OBJETO_CUSTO_ORCAMENTO")->asFloat());

@@ -25,8 +25,8 @@ const QString kComum = QStringLiteral(
     " AND NOT (S.ANO_SOLICITACAO = COALESCE(:p_ano_solicitacao, -1)"
     " AND S.NUMERO_SOLICITACAO = COALESCE(:p_numero_solicitacao, -1))"
     " AND CAST(S.DATA AS DATE) <= CAST(:p_data_base AS DATE)");
-const QString kBaixa =
-    QStringLiteral("(SELECT COALESCE(C.UTILIZA_BAIXA_SOLICIT_COMPRA, 0) FROM KORVA.CONFIG_KORVA C)");
+const QString kBaixa = QStringLiteral(
+    "(SELECT COALESCE(C.UTILIZA_BAIXA_SOLICIT_COMPRA, 0) FROM KORVA.CONFIG_KORVA C)");
 
 } // namespace
 
@@ -68,13 +68,15 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(QWidget* parent)
         QStringLiteral("                              AND O.NUMERO_ORDEM_COMPRA = "
                        "S.NUMERO_PROCESSO)"),
         QStringLiteral("       ) X"),
-        QStringLiteral(" GROUP BY X.CODIGO_EMPRESA, X.NUMERO_SOLICITACAO, X.ANO_SOLICITACAO, X.DATA"),
+        QStringLiteral(
+            " GROUP BY X.CODIGO_EMPRESA, X.NUMERO_SOLICITACAO, X.ANO_SOLICITACAO, X.DATA"),
         QStringLiteral(" ORDER BY X.CODIGO_EMPRESA, X.DATA, X.NUMERO_SOLICITACAO, "
                        "X.ANO_SOLICITACAO"),
     });
     Q_SolicitacoesPendentes->addField(QStringLiteral("QUANTIDADE"))
         ->setDisplayFormat(QStringLiteral("###,##0.00"));
-    DS_SolicitacoesPendentes = new data::DataSource(this, QStringLiteral("DS_SolicitacoesPendentes"));
+    DS_SolicitacoesPendentes =
+        new data::DataSource(this, QStringLiteral("DS_SolicitacoesPendentes"));
     DS_SolicitacoesPendentes->setDataSet(Q_SolicitacoesPendentes);
 
     cxGrid1DBTableView1 =
@@ -107,8 +109,7 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(QWidget* parent)
         Q_SolicitacoesPendentes->open();
     });
     onClick(b_imprime, this, [this] {
-        TF_Listagem5::Mostra(cxGrid1DBTableView1, report::GridKind::TableView,
-                                        windowTitle(), this);
+        TF_Listagem5::Mostra(cxGrid1DBTableView1, report::GridKind::TableView, windowTitle(), this);
     });
     resize(520, 380);
     retranslateUi();

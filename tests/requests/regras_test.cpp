@@ -18,9 +18,13 @@ TEST(CorDaSolicitacao, TheFirstRuleThatAppliesDecides) {
         bool baixaLigada;
         CorSolicitacao cor;
     } casos[] = {
-        {"closed, feature on, even if not approved", {"N", true, 0, 0, true}, true,
+        {"closed, feature on, even if not approved",
+         {"N", true, 0, 0, true},
+         true,
          CorSolicitacao::Cinza},
-        {"closed, feature off: its other status", {"N", true, 0, 0, true}, false,
+        {"closed, feature off: its other status",
+         {"N", true, 0, 0, true},
+         false,
          CorSolicitacao::Vermelho},
         {"not approved", {"N", false, 0, 0, false}, true, CorSolicitacao::Vermelho},
         {"approved and free", {"S", true, 0, 0, false}, true, CorSolicitacao::Verde},
@@ -88,8 +92,9 @@ TEST(TextoConsumo, TheSixNewestMonthsNewestFirst) {
     for (int m = 1; m <= 8; ++m)
         meses << ConsumoMes{QDate(2025, m, 1), double(m * 100)};
     const Consumo c = TextoConsumo(meses);
-    EXPECT_EQ(c.texto, "AGO/2025: 800,00 - JUL/2025: 700,00 - JUN/2025: 600,00 - MAI/2025: 500,00 - "
-                       "ABR/2025: 400,00 - MAR/2025: 300,00 - ");
+    EXPECT_EQ(c.texto,
+              "AGO/2025: 800,00 - JUL/2025: 700,00 - JUN/2025: 600,00 - MAI/2025: 500,00 - "
+              "ABR/2025: 400,00 - MAR/2025: 300,00 - ");
     EXPECT_DOUBLE_EQ(c.media, 550);
 
     // Two months of balances average over the two.
@@ -105,7 +110,8 @@ TEST(TextoConsumo, MonthNamesFollowTheModulesLanguageNotTheServers) {
         const char* arquivo; // empty: Portuguese, the source language
         const char* fevereiro;
         const char* dezembro;
-    } casos[] = {{"", "FEV", "DEZ"}, {":/i18n/requests_es.qm", "FEB", "DIC"},
+    } casos[] = {{"", "FEV", "DEZ"},
+                 {":/i18n/requests_es.qm", "FEB", "DIC"},
                  {":/i18n/requests_en.qm", "FEB", "DEC"}};
     for (const Caso& c : casos) {
         QTranslator t;

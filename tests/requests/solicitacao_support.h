@@ -48,7 +48,8 @@ protected:
             out << q->rowValue(r, c).toString();
         return out;
     }
-    // The same numbers as the database gives them for a condition on KORVA_MAT.SOLICITACAO_COMPRA S.
+    // The same numbers as the database gives them for a condition on KORVA_MAT.SOLICITACAO_COMPRA
+    // S.
     QStringList numerosOnde(const QString& condicao) {
         const QString lista = scalar(
             "select coalesce(string_agg(numero_solicitacao::text, ',' order by ano_solicitacao, "
@@ -65,8 +66,8 @@ protected:
     void posiciona(const QString& numero) {
         if (!solicitacoes()->locate(QStringLiteral("NUMERO_SOLICITACAO"), numero.toDouble())) {
             marcaSituacoes({true, true, true, true, true, true});
-            ASSERT_TRUE(solicitacoes()->locate(QStringLiteral("NUMERO_SOLICITACAO"),
-                                               numero.toDouble()))
+            ASSERT_TRUE(
+                solicitacoes()->locate(QStringLiteral("NUMERO_SOLICITACAO"), numero.toDouble()))
                 << numero.toStdString();
         }
     }
