@@ -63,4 +63,23 @@
         <translation>Confirm</translation>
     </message>
 </context>
+<context>
+    <name>compras::ArquivosTemporarios</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Could not create the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>The temporary folder %1 does not belong to the user.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>Could not protect the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
 </TS>

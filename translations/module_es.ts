@@ -63,4 +63,23 @@
         <translation>Confirmación</translation>
     </message>
 </context>
+<context>
+    <name>compras::ArquivosTemporarios</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No fue posible crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>No fue posible proteger la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -961,18 +961,6 @@
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>The temporary folder %1 could not be created.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>The temporary folder %1 does not belong to the user.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>The temporary folder %1 could not be protected.</translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Open</translation>
     </message>

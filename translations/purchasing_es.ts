@@ -961,18 +961,6 @@
         <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
     </message>
     <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>No fue posible crear la carpeta temporal %1.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>No fue posible proteger la carpeta temporal %1.</translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Abrir</translation>
     </message>

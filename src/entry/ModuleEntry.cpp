@@ -8,10 +8,12 @@
 #include "module/routines.h"
 #include "module/uiservice.h"
 #include "purchasing/U_CotacaoCompra.h"
+#include "requests/U_Solicitacao_Compra2_Novo.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <utility>
 
 namespace compras {
 
@@ -19,9 +21,9 @@ namespace {
 
 QApplication* g_ownApplication = nullptr;
 QPointer<QObject> g_owner;
+// Screens shown without waiting for them: they go when the module is unloaded, if still open.
+QList<QPointer<QDialog>> g_telasAbertas;
 std::function<QDateTime()> g_relogioLocal = [] { return QDateTime::currentDateTime(); };
-// The credit list the host opened without waiting for it, while it is open.
-QPointer<finance::TF_IdentificacaoCreditoPagar> g_listaCreditos;
 
 void ensureApplication() {
     if (QCoreApplication::instance())
@@ -55,7 +57,8 @@ void InicializaModulo() {
 void FinalizaModulo() {
     // A screen still open when the host unloads the module goes first.
     delete purchasing::F_CotacaoCompra;
-    delete g_listaCreditos.data();
+    for (const QPointer<QDialog>& tela : std::exchange(g_telasAbertas, {}))
+        delete tela.data();
     delete g_owner.data();
     g_owner = nullptr;
     DataModule_Library = nullptr;
@@ -109,6 +112,8 @@ void setRelogioLocal(std::function<QDateTime()> relogio) {
 
 void ExibeFormulario(QDialog* form, bool modal) {
     if (!modal) {
+        g_telasAbertas.removeAll(nullptr);
+        g_telasAbertas << form;
         form->show();
         return;
     }
@@ -131,12 +136,19 @@ void Ex_F_CotacaoCompra(bool modal) {
     ExibeFormulario(form, modal);
 }
 
+void Ex_F_Solicitacao_Compra2_Novo(bool modal) {
+    auto* form = framework::CriaForm<requests::TF_Solicitacao_Compra2_Novo>();
+    // Not modal: the screen ends when it is closed.
+    if (!modal)
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    ExibeFormulario(form, modal);
+}
+
 void Ex_F_IdentificacaoCreditoPagar(bool modal) {
     auto* form = framework::CriaForm<finance::TF_IdentificacaoCreditoPagar>();
-    if (!modal) {
+    // Not modal: the screen ends when it is closed.
+    if (!modal)
         form->setAttribute(Qt::WA_DeleteOnClose);
-        g_listaCreditos = form;
-    }
     ExibeFormulario(form, modal);
 }
 

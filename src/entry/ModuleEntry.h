@@ -1,7 +1,7 @@
 #pragma once
 // What the entry points do: loading the module, binding it to the host's session, showing the
-// purchase screen or the supplier-credit list, and freeing everything before the host unloads
-// the library.
+// purchase screen and the other top-level screens of the module, and freeing everything before
+// the host unloads the library.
 
 #include <QDateTime>
 #include <QString>
@@ -28,7 +28,9 @@ void DBSync(PGconn* handle);
 // are deleted.
 QString LeParametrosSessao();
 void Ex_F_CotacaoCompra(bool modal);
-// The supplier-credit list, as the purchase screen: modal under the clock rule, or left open.
+// The purchase-request list, shown as the purchase screen is (the same clock rule when modal).
+void Ex_F_Solicitacao_Compra2_Novo(bool modal);
+// The supplier-credit list, likewise.
 void Ex_F_IdentificacaoCreditoPagar(bool modal);
 // Modal: shows the form only when the server's and the local clock agree within three hours;
 // the form is destroyed afterwards. Not modal: shows it and returns.

@@ -1,7 +1,9 @@
-// The entry points the host calls: DBSync once with its session handle, Ex_F_CotacaoCompra and
-// Ex_F_IdentificacaoCreditoPagar as often as the user opens the purchase screen or the
-// supplier-credit list, LibExit before unloading.
-// Nothing may escape into the host: failures become the module's error reports.
+// The entry points the host calls: DBSync once with its session handle, Ex_F_CotacaoCompra as
+// often as the user opens the purchase screen, LibExit before unloading; and one per top-level
+// screen that other programs of the suite open (Ex_F_Solicitacao_Compra2_Novo, the
+// purchase-request list; Ex_F_IdentificacaoCreditoPagar, the supplier-credit list), called as
+// Ex_F_CotacaoCompra is. Nothing may escape into the host: failures become the module's error
+// reports.
 
 #include "ModuleEntry.h"
 #include "data/guard.h"
@@ -26,6 +28,10 @@ COMPRAS_EXPORT void DBSync(void* /*unused*/, void* handle, void* /*unused*/) {
 
 COMPRAS_EXPORT void Ex_F_CotacaoCompra(void* /*unused*/, bool modal) {
     compras::data::guarded([&] { compras::Ex_F_CotacaoCompra(modal); });
+}
+
+COMPRAS_EXPORT void Ex_F_Solicitacao_Compra2_Novo(void* /*unused*/, bool modal) {
+    compras::data::guarded([&] { compras::Ex_F_Solicitacao_Compra2_Novo(modal); });
 }
 
 COMPRAS_EXPORT void Ex_F_IdentificacaoCreditoPagar(void* /*unused*/, bool modal) {

@@ -1,7 +1,7 @@
 #include "PainelFornecedor.h"
 
-#include "DBRadioGroup.h"
 #include "U_CotacaoCompraDetalhe.h"
+#include "data/dbradiogroup.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -19,9 +19,13 @@
 class QComboBox;
 class QLabel;
 
+namespace compras::data {
+class DBRadioGroup;
+}
+
 namespace compras::purchasing {
 
-class DBRadioGroup;
+using data::DBRadioGroup;
 class TF_CotacaoCompraDetalhe;
 
 // Geometry shared by the supplier columns and the left column, so that the rows of the grids and

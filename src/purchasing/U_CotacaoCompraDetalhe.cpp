@@ -3,10 +3,10 @@
 
 #include "U_CotacaoCompraDetalhe.h"
 
-#include "DBRadioGroup.h"
 #include "EventHook.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompraFechamento.h"
+#include "data/dbradiogroup.h"
 #include "framework/U_Loading.h"
 
 #include <QApplication>

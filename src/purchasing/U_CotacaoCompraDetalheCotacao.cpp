@@ -4,14 +4,15 @@
 // fields.
 
 #include "CotacaoCalculos.h"
-#include "DBRadioGroup.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompra.h"
 #include "U_CotacaoCompraDetalhe.h"
+#include "data/dbradiogroup.h"
 #include "data/tempquery.h"
 #include "finance/U_CondicaoPagamentoCompra.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "module/routines.h"
+#include "module/tempfiles.h"
 #include "module/uiservice.h"
 
 #include <QComboBox>
@@ -22,8 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace compras::purchasing {
 
@@ -56,17 +55,6 @@ QVariant pesquisa(const QString& codigo, const QString& descricao, const QString
                                      "compras::purchasing::TF_CotacaoCompraDetalhe", "Descrição")),
                                  tabela);
     return framework::F_PesquisaGlobal2->Open(sql, 1, framework::pgWordSearch, 1, 2);
-}
-
-// The last part of a stored file name: whatever folders it names are dropped, so that opening
-// it can only write inside the private folder.
-QString nomeSeguro(QString nome) {
-    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    nome = nome.section(QLatin1Char('/'), -1).trimmed();
-    nome.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
-        nome = QStringLiteral("anexo");
-    return nome;
 }
 
 // F3 in a code field presses its search button when that button can be used.
@@ -643,24 +631,7 @@ bool TF_CotacaoCompraDetalhe::postaFornecedor(PainelFornecedor* p) {
 }
 
 QString TF_CotacaoCompraDetalhe::pastaAnexos() const {
-    // One folder per user, readable by its owner only; a folder of that name that is not ours
-    // (or a link) is refused rather than written into.
-    const uid_t uid = getuid();
-    const QString pasta =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("compras-anexos-%1").arg(uid));
-    const QByteArray caminho = QFile::encodeName(pasta);
-    struct stat st {};
-    if (lstat(caminho.constData(), &st) != 0) {
-        if (mkdir(caminho.constData(), S_IRWXU) != 0 && lstat(caminho.constData(), &st) != 0)
-            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
-        if (lstat(caminho.constData(), &st) != 0)
-            throw Erro(tr("Não foi possível criar a pasta temporária %1.").arg(pasta));
-    }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != uid)
-        throw Erro(tr("A pasta temporária %1 não pertence ao usuário.").arg(pasta));
-    if ((st.st_mode & 0777) != S_IRWXU && chmod(caminho.constData(), S_IRWXU) != 0)
-        throw Erro(tr("Não foi possível proteger a pasta temporária %1.").arg(pasta));
-    return pasta;
+    return PastaTemporariaPrivada();
 }
 
 void TF_CotacaoCompraDetalhe::AnexaDocumento(PainelFornecedor* p) {
@@ -733,7 +704,7 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
         return;
     const QString caminho =
         QDir(pastaAnexos())
-            .filePath(nomeSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString()));
+            .filePath(NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString()));
     QFile::remove(caminho);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -206,6 +206,42 @@ TEST_F(EntryTest, TheCreditListOpensModalUnderTheClockRuleOrStaysOpen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
     EXPECT_EQ(ui->messages.size(), 1u);
+// The request list opens as the purchase screen does: modal only when the clocks agree, the
+// window freed afterwards; not modal it stays open until it is closed or the module unloaded.
+TEST_F(EntryTest, RequestListOpensAsThePurchaseScreenDoes) {
+    DBSync(conn);
+    setRelogioLocal([] { return DataHoraServidor().addSecs(5 * 3600); });
+    ui->answer(ui::Ok);
+    Ex_F_Solicitacao_Compra2_Novo(true);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+
+    setRelogioLocal(nullptr);
+    QPointer<QWidget> lista;
+    modal.then([&](QWidget* w) {
+        lista = w;
+        EXPECT_EQ(w->objectName(), QStringLiteral("F_Solicitacao_Compra2_Novo"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Solicitação de Compra"));
+        w->close();
+    });
+    Ex_F_Solicitacao_Compra2_Novo(true);
+    EXPECT_TRUE(modal.done());
+    EXPECT_TRUE(lista.isNull()); // freed when it closed
+    EXPECT_EQ(ui->messages.size(), 1u);
+
+    Ex_F_Solicitacao_Compra2_Novo(false);
+    QWidget* aberta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_Solicitacao_Compra2_Novo") && w->isVisible())
+            aberta = w;
+    ASSERT_NE(aberta, nullptr);
+    lista = aberta;
+    // Unloading the module frees a screen still open.
+    LibExit();
+    FinalizaModulo();
+    EXPECT_TRUE(lista.isNull());
+    InicializaModulo(); // TearDown frees again
 }
 
 TEST_F(EntryTest, LibExitTwiceFreesOnce) {

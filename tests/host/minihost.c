@@ -1,6 +1,7 @@
 /* A host that is not a Qt program: loads libcompras.so, hands over its session and calls the
- * entry points as the suite's host does (LibExit twice). Exit status 0 when the hand-over rows
- * were consumed and nothing crashed. Connection from the PG* environment. */
+ * entry points as the suite's host does (LibExit twice). "show" opens the purchase screen, or the
+ * screen whose entry point follows it, non-modally. Exit status 0 when the hand-over rows were
+ * consumed and nothing crashed. Connection from the PG* environment. */
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <stdio.h>
@@ -28,7 +29,7 @@ static int count_rows(PGconn* c) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: minihost path/to/libcompras.so [show]\n");
+        fprintf(stderr, "usage: minihost path/to/libcompras.so [show [entry point]]\n");
         return 2;
     }
     PGconn* c = PQconnectdb("");
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     exit_fn libexit;
     /* POSIX: function pointers travel through dlsym's object pointer */
     *(void**)(&dbsync) = dlsym(lib, "DBSync");
-    *(void**)(&show) = dlsym(lib, "Ex_F_CotacaoCompra");
+    *(void**)(&show) = dlsym(lib, argc > 3 ? argv[3] : "Ex_F_CotacaoCompra");
     *(void**)(&libexit) = dlsym(lib, "LibExit");
     if (!dbsync || !show || !libexit) {
         fprintf(stderr, "minihost: entry points missing\n");

@@ -2,8 +2,8 @@
 // closing, currency and delivery place through the search dialog, and the extension of the terms
 // of a closed quotation after the orders.
 
+#include "data/dbradiogroup.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "purchasing/DBRadioGroup.h"
 #include "workspace_support.h"
 
 #include <QRadioButton>

@@ -1,25 +1,25 @@
-#include "DBRadioGroup.h"
+#include "dbradiogroup.h"
 
-#include "data/field.h"
-#include "data/guard.h"
+#include "field.h"
+#include "guard.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-namespace compras::purchasing {
+namespace compras::data {
 
 DBRadioGroup::DBRadioGroup(QWidget* parent)
-    : QFrame(parent), link_(new data::FieldLink(this)), group_(new QButtonGroup(this)) {
+    : QFrame(parent), link_(new FieldLink(this)), group_(new QButtonGroup(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
-    connect(link_, &data::FieldLink::refresh, this, &DBRadioGroup::refresh);
-    connect(link_, &data::FieldLink::stateChanged, this, &DBRadioGroup::refresh);
+    connect(link_, &FieldLink::refresh, this, &DBRadioGroup::refresh);
+    connect(link_, &FieldLink::stateChanged, this, &DBRadioGroup::refresh);
     connect(group_, &QButtonGroup::idClicked, this, &DBRadioGroup::chosen);
 }
 
-void DBRadioGroup::bind(data::DataSource* ds, const QString& fieldName) {
+void DBRadioGroup::bind(DataSource* ds, const QString& fieldName) {
     link_->setDataSource(ds);
     link_->setFieldName(fieldName);
 }
@@ -55,7 +55,7 @@ void DBRadioGroup::setItemIndex(int i) {
 }
 
 void DBRadioGroup::refresh() {
-    data::Field* f = link_->field();
+    Field* f = link_->field();
     const QString v = f ? f->asString().trimmed() : QString();
     setItemIndex(int(values_.indexOf(v)));
 }
@@ -64,8 +64,8 @@ void DBRadioGroup::chosen(int i) {
     if (loading_)
         return;
     bool escrito = false;
-    data::guarded([&] {
-        data::Field* f = link_->field();
+    guarded([&] {
+        Field* f = link_->field();
         if (!f || !link_->edit())
             return;
         if (f->asString().trimmed() != values_.value(i))
@@ -79,4 +79,4 @@ void DBRadioGroup::chosen(int i) {
     emit clicked();
 }
 
-} // namespace compras::purchasing
+} // namespace compras::data

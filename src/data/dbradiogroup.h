@@ -2,7 +2,7 @@
 // A row of radio buttons bound to a text field: each item stores its own value; clicking an item
 // writes it (putting the dataset into edit) and then reports the click.
 
-#include "data/datasource.h"
+#include "datasource.h"
 
 #include <QFrame>
 #include <QList>
@@ -11,13 +11,13 @@
 class QButtonGroup;
 class QRadioButton;
 
-namespace compras::purchasing {
+namespace compras::data {
 
 class DBRadioGroup : public QFrame {
     Q_OBJECT
 public:
     explicit DBRadioGroup(QWidget* parent = nullptr);
-    void bind(data::DataSource* ds, const QString& fieldName);
+    void bind(DataSource* ds, const QString& fieldName);
     // Items as shown and the values they store (same length).
     void setItems(const QStringList& captions, const QStringList& values);
     void setCaptions(const QStringList& captions);
@@ -33,11 +33,11 @@ signals:
 private:
     void refresh();
     void chosen(int i);
-    data::FieldLink* link_;
+    FieldLink* link_;
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
     QStringList values_;
     bool loading_ = false;
 };
 
-} // namespace compras::purchasing
+} // namespace compras::data
