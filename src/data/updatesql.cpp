@@ -119,6 +119,8 @@ void UpdateSql::modifyChanged(Query& q, int rowIndex) {
         written << c.name;
         sets << c.name + QStringLiteral(" = ") +
                     (c.value.isEmpty() ? QLatin1Char(':') + c.name : c.value);
+        if (!c.checked)
+            continue;
         const QString stored = c.stored.isEmpty() ? c.name : c.stored;
         const QString old = QStringLiteral(":OLD_") + c.name;
         checks << comoLido(stored, old, f->dataType());
@@ -141,15 +143,15 @@ void UpdateSql::conflict(Query& q, int rowIndex, const QStringList& written) {
     Q_UNUSED(written);
     QStringList colunas, where;
     for (const Column& c : columns_)
-        colunas << QStringLiteral("%1 AS \"%2\"").arg(c.stored.isEmpty() ? c.name : c.stored,
-                                                       c.name);
+        colunas
+            << QStringLiteral("%1 AS \"%2\"").arg(c.stored.isEmpty() ? c.name : c.stored, c.name);
     for (const QString& k : keys_)
         where << QStringLiteral("%1 = :%1").arg(k);
     Query atual(nullptr);
     atual.setDatabaseName(q.databaseName());
-    atual.setSqlText(QStringLiteral("SELECT %1\n  FROM %2\n WHERE %3")
-                         .arg(colunas.join(QStringLiteral(", ")), table_,
-                              where.join(QStringLiteral(" AND "))));
+    atual.setSqlText(
+        QStringLiteral("SELECT %1\n  FROM %2\n WHERE %3")
+            .arg(colunas.join(QStringLiteral(", ")), table_, where.join(QStringLiteral(" AND "))));
     for (const QString& k : keys_)
         atual.paramByName(k).setValue(q.pendingValue(rowIndex, q.fieldByName(k)->index(), true));
     atual.open();
@@ -166,7 +168,7 @@ void UpdateSql::conflict(Query& q, int rowIndex, const QStringList& written) {
         }
         const QVariant lido = q.pendingValue(rowIndex, f->index(), true);
         fresh.insert(f->index(), agora);
-        if (!variantsEqual(agora, lido))
+        if (c.checked && !variantsEqual(agora, lido))
             changes.append({f->fieldName(), f->displayLabel(), lido, agora});
     }
     q.refreshStoredValues(rowIndex, fresh);

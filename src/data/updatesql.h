@@ -12,8 +12,9 @@
 // values of those columns are still the ones the screen read (an optimistic check), so that two
 // users saving different columns of one record both keep theirs (numbers compare as doubles with
 // a missing one as 0, texts with a missing one as empty, as the suite's triggers store them).
-// When the check fails nothing is written; the record's columns take the values now stored, what the user typed over them is
-// kept pending for a second save, and RecordChangedError tells which values differ.
+// When the check fails nothing is written; the record's columns take the values now stored, what
+// the user typed over them is kept pending for a second save, and RecordChangedError tells which
+// values differ.
 
 #include <QList>
 #include <QObject>
@@ -39,6 +40,10 @@ public:
         // SQL that reads what is stored as the field shows it (the column by default), e.g.
         // "COALESCE(NOME_ANEXO, 'Nenhum')"; compared with what the screen read.
         QString stored;
+        // Whether the stored value must still be the one read. Off for a figure the screen
+        // derives from others (a total), which every writer recomputes: it is written as the
+        // screen has it.
+        bool checked = true;
     };
     // Modifies are built per record for `table`, found by `keyColumns` (fields of the same names,
     // bound with the values read), writing the changed ones among `columns`.

@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/tempquery.h"
 
+#include <QThread>
+
 namespace compras {
 
 namespace {
@@ -17,10 +19,11 @@ bool ajusteProprio(const QString& nome) {
 
 void VinculoSessao::registra(data::Database& db) {
     data::TempQuery q = data::TempQuery::on(db.databaseName());
-    q->setSql({QStringLiteral("SELECT CASE WHEN current_user <> session_user THEN "
-                              "current_user::text END PAPEL,"),
-               QStringLiteral("       korva.sessao_atual() CHAVE,"),
-               QStringLiteral("       nullif(current_setting('korva.empresa', true), '') EMPRESA")});
+    q->setSql(
+        {QStringLiteral("SELECT CASE WHEN current_user <> session_user THEN "
+                        "current_user::text END PAPEL,"),
+         QStringLiteral("       korva.sessao_atual() CHAVE,"),
+         QStringLiteral("       nullif(current_setting('korva.empresa', true), '') EMPRESA")});
     q->open();
     papel_ = q->fieldByName(QStringLiteral("PAPEL"))->asString();
     chave_ = q->fieldByName(QStringLiteral("CHAVE"))->asString();
@@ -71,6 +74,22 @@ void VinculoSessao::restaura(data::Database& db) {
         q->close();
     }
     if (!chave_.isEmpty()) {
+        // A backend the server was told to end may still be leaving when the new session is
+        // there, and the rows of a live session stay its own: wait a moment for it to go.
+        bool ok = false;
+        const int pid = chave_.section(QLatin1Char('@'), 0, 0).toInt(&ok);
+        if (ok) {
+            q->setSql({QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = :pid")});
+            q->paramByName(QStringLiteral("pid")).setAsInteger(pid);
+            for (int tentativa = 0; tentativa < 100; ++tentativa) {
+                q->open();
+                const bool vivo = q->field(0)->asInteger() > 0;
+                q->close();
+                if (!vivo)
+                    break;
+                QThread::msleep(20);
+            }
+        }
         q->setSql({QStringLiteral("SELECT korva.retoma_sessao(:anterior)")});
         q->paramByName(QStringLiteral("anterior")).setAsString(chave_);
         q->open();

@@ -102,12 +102,14 @@ QStringList PainelFornecedor::sqlFornecedor() {
 // the absence of a file; it is never stored as a file name.
 QList<data::UpdateSql::Column> PainelFornecedor::colunasGravadas() {
     QList<data::UpdateSql::Column> colunas;
-    for (const char* c : {"CODIGO_MOEDA", "TIPO_FRETE", "VALOR_FRETE", "DESCONTO", "ACRESCIMO",
-                          "TIPO_ACRESCIMO", "PRAZO_ENTREGA", "VALOR_TOTAL", "ENCERRADA",
-                          "TIPO_DESCONTO", "DATA_VALIDADE", "OBSERVACAO", "ENVIOU_PROPOSTA",
-                          "SEQUENCIAL_LOCAL_ENTREGA", "ID_CONDICAO_PAGAMENTO_COMPRA",
-                          "FORMATO_ENVIO", "OBSERVACAO_FORNECEDOR"})
+    for (const char* c :
+         {"CODIGO_MOEDA", "TIPO_FRETE", "VALOR_FRETE", "DESCONTO", "ACRESCIMO", "TIPO_ACRESCIMO",
+          "PRAZO_ENTREGA", "ENCERRADA", "TIPO_DESCONTO", "DATA_VALIDADE", "OBSERVACAO",
+          "ENVIOU_PROPOSTA", "SEQUENCIAL_LOCAL_ENTREGA", "ID_CONDICAO_PAGAMENTO_COMPRA",
+          "FORMATO_ENVIO", "OBSERVACAO_FORNECEDOR"})
         colunas.append({QString::fromLatin1(c), QString(), QString()});
+    // The total follows the lines and the header's own figures; whoever saves recomputes it.
+    colunas.append({QStringLiteral("VALOR_TOTAL"), QString(), QString(), false});
     colunas.append({QStringLiteral("NOME_ANEXO"), QStringLiteral("NULLIF(:NOME_ANEXO, 'Nenhum')"),
                     QStringLiteral("COALESCE(NOME_ANEXO, 'Nenhum')")});
     return colunas;
