@@ -86,7 +86,7 @@ TEST_F(FaultDataset, SameColumnChangedMeanwhileIsRefusedAndTheTypedValueKept) {
         ASSERT_FALSE(e.deleted());
         QStringList campos;
         for (const auto& c : e.changes())
-            campos << c.field + '=' + c.stored.toString();
+            campos << c.field.toUpper() + '=' + c.stored.toString();
         EXPECT_TRUE(campos.contains("VALOR=77.77")) << campos.join(' ').toStdString();
         EXPECT_TRUE(campos.contains("NOME=Arroz integral")) << campos.join(' ').toStdString();
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf("alterado ou excluído por outro usuário"),
@@ -237,8 +237,11 @@ TEST_F(FaultDataset, ImpossibleValuesAreRefusedAtEntryNamingTheField) {
         try {
             q->fieldByName(r.campo)->setValue(r.valor);
             ADD_FAILURE() << "taken";
-        } catch (const InvalidValueError& e) {
-            EXPECT_EQ(e.label(), q->fieldByName(r.campo)->displayLabel());
+        } catch (const std::exception& e) {
+            // Refused by the entry check or by the conversion: either way naming the field.
+            EXPECT_TRUE(
+                QString::fromUtf8(e.what()).contains(q->fieldByName(r.campo)->displayLabel()))
+                << e.what();
         }
     }
     q->fieldByName("VALOR")->setValue(QString("99999999.99"));

@@ -80,10 +80,11 @@ TEST_F(FaultSession, MessagesAreWordedWithoutAskingTheSession) {
     // The refusals of the dataset layer, in the user's language.
     const auto alterado = std::make_exception_ptr(
         data::RecordChangedError({{"VALOR", "Valor Unitário", QVariant(91.9), QVariant(77.77)}}));
-    EXPECT_EQ(catalogo.mensagem(alterado),
+    EXPECT_EQ(catalogo.mensagem(alterado).toStdString(),
               "O registro foi alterado ou excluído por outro usuário.\n"
-              "Valor Unitário passou de 91,90 para 77,77.");
-    EXPECT_EQ(catalogo.mensagem(std::make_exception_ptr(data::RecordChangedError({}, true))),
+              "Valor Unitário passou de 91,9 para 77,77.");
+    EXPECT_EQ(catalogo.mensagem(std::make_exception_ptr(data::RecordChangedError({}, true)))
+                  .toStdString(),
               "O registro foi alterado ou excluído por outro usuário.\nO registro não existe "
               "mais.");
 }

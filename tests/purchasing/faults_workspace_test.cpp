@@ -128,7 +128,7 @@ TEST_F(FaultWorkspace, PriceOfALineDeletedMeanwhileIsNotReportedAsSaved) {
         EXPECT_TRUE(erros.textos[0].contains("alterado ou excluído por outro usuário"));
         EXPECT_EQ(w->Q_Material->state(), DataSetState::Edit);
         ui->allowUnscripted();
-        w->Q_Material->cancel();
+        w->Q_Material->cancelUpdates();
     });
 }
 
