@@ -17,7 +17,7 @@ using compras::data::DataSetState;
 namespace {
 
 // Process 2026/2 (company 1): ROLPAR (1), MECAPAR (2), DTI (3), all open. Material 30101: ROLPAR
-// 11670.75, MECAPAR 10286.325, DTI nothing.
+// 11670.75 (a contract price, which the buyer cannot change), MECAPAR 10286.325, DTI nothing.
 constexpr int kProcesso = 2;
 constexpr int kMaterial = 30101;
 
@@ -59,23 +59,41 @@ protected:
                     QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
         };
     }
+    // The material's three lines (quantity and price), read in a session of their own (the
+    // workspace's may be gone).
+    static QString linhaFora() {
+        PGconn* c = TestDatabase::instance().connect();
+        PGresult* r = PQexec(
+            c, ("select string_agg(f.ordem || ':' || m.quantidade_compra || ':' || "
+                "coalesce(m.valor_unitario, 0), ' ' order by f.ordem) from "
+                "korva_mat.cotacao_compra_material m join korva_mat.cotacao_compra_fornecedor f "
+                "using (id_cotacao_compra_fornecedor) join korva_mat.cotacao_compra c using "
+                "(id_cotacao_compra) where c.ano_processo = 2026 and c.numero_processo = " +
+                QByteArray::number(kProcesso) +
+                " and m.codigo_material = " + QByteArray::number(kMaterial))
+                   .constData());
+        const QString v = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        PQfinish(c);
+        return v;
+    }
     double preco(int ordem) {
         return linha(kProcesso, ordem, kMaterial, "valor_unitario").toDouble();
     }
 };
 
 // A buyer who opened the process before another buyer saved supplier 2's price types only
-// supplier 1's: supplier 2 keeps the other buyer's 77.77 (it went back to the value read).
+// supplier 3's: supplier 2 keeps the other buyer's 77.77 (it went back to the value read).
 TEST_F(FaultWorkspace, SavingOneSupplierKeepsAnotherBuyersPriceOfTheSameItem) {
     abre(kProcesso, [&] {
         material(kMaterial);
         outroComprador(
             "update korva_mat.cotacao_compra_material set valor_unitario = 77.77 where " +
             linhaSql(2, kMaterial));
-        digitaItem("VALOR_UNITARIO_1", 300);
+        digitaItem("VALOR_UNITARIO_3", 300);
         salva();
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
-        EXPECT_EQ(preco(1), 300);
+        EXPECT_EQ(preco(3), 300);
         EXPECT_EQ(preco(2), 77.77);
         EXPECT_EQ(
             scalar(QStringLiteral("select count(*) from korva_mat.cotacao_compra_material_log "
@@ -85,33 +103,34 @@ TEST_F(FaultWorkspace, SavingOneSupplierKeepsAnotherBuyersPriceOfTheSameItem) {
     });
 }
 
-// Both buyers typed supplier 2's price: nothing of this buyer's row is written (not even supplier
-// 1's), the buyer is told what the other changed, the row shows the stored price as read and
-// keeps the typed ones for a second save, which then goes through.
+// Both buyers typed supplier 3's price: nothing of this buyer's row is written (not even supplier
+// 2's quantity, written first), the buyer is told what the other changed, the row shows the stored
+// price as read and keeps the typed ones for a second save, which then goes through.
 TEST_F(FaultWorkspace, APriceChangedMeanwhileIsNotOverwrittenAndTheTypedRowIsKept) {
     abre(kProcesso, [&] {
         material(kMaterial);
-        const double antes1 = preco(1);
+        const QString antes2 = linha(kProcesso, 2, kMaterial, "quantidade_compra");
         outroComprador(
             "update korva_mat.cotacao_compra_material set valor_unitario = 77.77 where " +
-            linhaSql(2, kMaterial));
-        digitaItem("VALOR_UNITARIO_1", 300);
-        digitaItem("VALOR_UNITARIO_2", 290);
+            linhaSql(3, kMaterial));
+        digitaItem("QUANTIDADE_COMPRA_2", 36);
+        digitaItem("VALOR_UNITARIO_3", 290);
         salva();
         ASSERT_EQ(erros.textos.size(), 1);
         EXPECT_TRUE(erros.textos[0].contains("alterado ou excluído por outro usuário"))
             << erros.textos[0].toStdString();
-        EXPECT_EQ(preco(1), antes1) << "half of the row was written";
-        EXPECT_EQ(preco(2), 77.77);
+        EXPECT_EQ(linha(kProcesso, 2, kMaterial, "quantidade_compra"), antes2)
+            << "half of the row was written";
+        EXPECT_EQ(preco(3), 77.77);
         EXPECT_EQ(w->Q_Material->state(), DataSetState::Edit);
-        EXPECT_EQ(campo("VALOR_UNITARIO_1")->asFloat(), 300);
-        EXPECT_EQ(campo("VALOR_UNITARIO_2")->asFloat(), 290);
-        EXPECT_NEAR(campo("VALOR_UNITARIO_2")->oldValue().toDouble(), 77.77, 1e-9);
+        EXPECT_EQ(campo("QUANTIDADE_COMPRA_2")->asFloat(), 36);
+        EXPECT_EQ(campo("VALOR_UNITARIO_3")->asFloat(), 290);
+        EXPECT_NEAR(campo("VALOR_UNITARIO_3")->oldValue().toDouble(), 77.77, 1e-9);
         erros.textos.clear();
         salva();
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
-        EXPECT_EQ(preco(1), 300);
-        EXPECT_EQ(preco(2), 290);
+        EXPECT_EQ(linha(kProcesso, 2, kMaterial, "quantidade_compra").toDouble(), 36);
+        EXPECT_EQ(preco(3), 290);
     });
 }
 
@@ -132,23 +151,23 @@ TEST_F(FaultWorkspace, PriceOfALineDeletedMeanwhileIsNotReportedAsSaved) {
     });
 }
 
-// The session killed on the second supplier's update of a three-supplier row: none of the three
-// new prices is stored; the workspace can still be left, giving up what it could not save.
+// The session killed on the second supplier's update of a row where all three changed (ROLPAR's
+// and MECAPAR's quantities, DTI's price): nothing of the row is stored; the workspace can still be
+// left, giving up what it could not save.
 TEST_F(FaultWorkspace, SessionKilledOnTheSecondSupplierLeavesNoneOfTheRow) {
     abre(kProcesso, [&] {
         material(kMaterial);
-        const double antes[] = {preco(1), preco(2), preco(3)};
-        digitaItem("VALOR_UNITARIO_1", 301);
-        digitaItem("VALOR_UNITARIO_2", 302);
+        const QString antes = linhaFora();
+        digitaItem("QUANTIDADE_COMPRA_1", 36);
+        digitaItem("QUANTIDADE_COMPRA_2", 37);
         digitaItem("VALOR_UNITARIO_3", 303);
         terminaNa("WITH ALTERADA", 2);
         salva();
         db->beforeStatement = nullptr;
         ASSERT_EQ(erros.textos.size(), 1);
         EXPECT_TRUE(db->connectionLost());
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(preco(i + 1), antes[i]) << "supplier " << i + 1;
-        EXPECT_EQ(campo("VALOR_UNITARIO_2")->asFloat(), 302) << "the typed row was lost";
+        EXPECT_EQ(linhaFora(), antes) << "half of the row was stored";
+        EXPECT_EQ(campo("QUANTIDADE_COMPRA_2")->asFloat(), 37) << "the typed row was lost";
 
         // Leaving: the save fails again (the session is gone); the buyer is asked whether to
         // discard and the window goes.
@@ -166,20 +185,16 @@ TEST_F(FaultWorkspace, SessionKilledOnTheSecondSupplierLeavesNoneOfTheRow) {
 TEST_F(FaultWorkspace, SavingARowAfterOneTypedPriceIsAFewStatementsAndOneCommit) {
     abre(kProcesso, [&] {
         material(kMaterial);
-        digitaItem("VALOR_UNITARIO_3", 250);
+        const double antes = fornecedor(3)->fieldByName("VALOR_TOTAL")->asFloat();
+        digitaItem("VALOR_UNITARIO_3", 250); // 35 x 250, no taxes
         db->resetCounts();
         salva();
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
         EXPECT_LE(db->counts().statements, 3u);
         EXPECT_EQ(db->counts().commits, 1u);
         EXPECT_EQ(preco(3), 250);
-        EXPECT_NEAR(fornecedor(3)->fieldByName("VALOR_TOTAL")->asFloat(),
-                    scalar("select sum(m.valor_total) from korva_mat.cotacao_compra_material m "
-                           "join korva_mat.cotacao_compra_fornecedor f using "
-                           "(id_cotacao_compra_fornecedor) join korva_mat.cotacao_compra c using "
-                           "(id_cotacao_compra) where c.numero_processo = 2 and f.ordem = 3")
-                        .toDouble(),
-                    1e-6);
+        // The supplier's total follows from the sum the save returned.
+        EXPECT_NEAR(fornecedor(3)->fieldByName("VALOR_TOTAL")->asFloat(), antes + 8750, 1e-6);
     });
 }
 
@@ -195,7 +210,7 @@ TEST_F(FaultWorkspace, ImpossiblePricesAreRefusedNamingTheColumn) {
             compras::data::guarded([&] { digitaItem("VALOR_UNITARIO_1", QString(valor)); });
             ASSERT_EQ(erros.textos.size(), 1);
             EXPECT_TRUE(erros.textos[0].contains(valor)) << erros.textos[0].toStdString();
-            EXPECT_TRUE(erros.textos[0].contains("ROLPAR")) << erros.textos[0].toStdString();
+            EXPECT_TRUE(erros.textos[0].contains("Unitário")) << erros.textos[0].toStdString();
         }
         EXPECT_FALSE(std::isnan(campo("TOTAL_MENOR_VALOR")->asFloat()));
         erros.textos.clear();
