@@ -1,101 +1,101 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
-    <context>
-        <name>CatalogoErros</name>
-        <message>
-            <source>(vazio)</source>
-            <translation>(empty)</translation>
-        </message>
-        <message>
-            <source>A conexão com o banco de dados foi perdida.</source>
-            <translation>The connection to the database was lost.</translation>
-        </message>
-        <message>
-            <source>O registro foi alterado ou excluído por outro usuário.</source>
-            <translation>The record was changed or deleted by another user.</translation>
-        </message>
-        <message>
-            <source>O registro não existe mais.</source>
-            <translation>The record no longer exists.</translation>
-        </message>
-        <message>
-            <source>%1 passou de %2 para %3.</source>
-            <translation>%1 changed from %2 to %3.</translation>
-        </message>
-        <message>
-            <source>O valor "%1" não é permitido em %2.</source>
-            <translation>The value "%1" is not allowed in %2.</translation>
-        </message>
-        <message>
-            <source>Erro desconhecido.</source>
-            <translation>Unknown error.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::EsperaInstrucao</name>
-        <message>
-            <source>Aguarde</source>
-            <translation>Please wait</translation>
-        </message>
-        <message>
-            <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
-            <translation>The database is still working. Wait or cancel the operation.</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::ui</name>
-        <message>
-            <source>&amp;Sim</source>
-            <translation>&amp;Yes</translation>
-        </message>
-        <message>
-            <source>&amp;Não</source>
-            <translation>&amp;No</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancela</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>&amp;Aborta</source>
-            <translation>&amp;Abort</translation>
-        </message>
-        <message>
-            <source>&amp;Repete</source>
-            <translation>&amp;Retry</translation>
-        </message>
-        <message>
-            <source>&amp;Ignora</source>
-            <translation>&amp;Ignore</translation>
-        </message>
-        <message>
-            <source>&amp;Todos</source>
-            <translation>&amp;All</translation>
-        </message>
-        <message>
-            <source>Advertência</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Erro</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Informação</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Confirmação</source>
-            <translation>Confirm</translation>
-        </message>
-    </context>
+<context>
+    <name>CatalogoErros</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>O registro não existe mais.</source>
+        <translation>The record no longer exists.</translation>
+    </message>
+    <message>
+        <source>%1 passou de %2 para %3.</source>
+        <translation>%1 changed from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2.</source>
+        <translation>The value &quot;%1&quot; is not allowed in %2.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::EsperaInstrucao</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
+        <translation>The database is still working. Wait or cancel the operation.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>compras::ui</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;Repete</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Ignora</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>Advertência</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
 </TS>

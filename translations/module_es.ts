@@ -1,101 +1,101 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
-    <context>
-        <name>CatalogoErros</name>
-        <message>
-            <source>(vazio)</source>
-            <translation>(vacío)</translation>
-        </message>
-        <message>
-            <source>A conexão com o banco de dados foi perdida.</source>
-            <translation>Se perdió la conexión con la base de datos.</translation>
-        </message>
-        <message>
-            <source>O registro foi alterado ou excluído por outro usuário.</source>
-            <translation>El registro fue modificado o eliminado por otro usuario.</translation>
-        </message>
-        <message>
-            <source>O registro não existe mais.</source>
-            <translation>El registro ya no existe.</translation>
-        </message>
-        <message>
-            <source>%1 passou de %2 para %3.</source>
-            <translation>%1 pasó de %2 a %3.</translation>
-        </message>
-        <message>
-            <source>O valor "%1" não é permitido em %2.</source>
-            <translation>El valor "%1" no está permitido en %2.</translation>
-        </message>
-        <message>
-            <source>Erro desconhecido.</source>
-            <translation>Error desconocido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::EsperaInstrucao</name>
-        <message>
-            <source>Aguarde</source>
-            <translation>Aguarde</translation>
-        </message>
-        <message>
-            <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
-            <translation>La base de datos todavía está trabajando. Aguarde o cancele la operación.</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::ui</name>
-        <message>
-            <source>&amp;Sim</source>
-            <translation>&amp;Sí</translation>
-        </message>
-        <message>
-            <source>&amp;Não</source>
-            <translation>&amp;No</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancela</source>
-            <translation>Cancela</translation>
-        </message>
-        <message>
-            <source>&amp;Aborta</source>
-            <translation>&amp;Anular</translation>
-        </message>
-        <message>
-            <source>&amp;Repete</source>
-            <translation>&amp;Reintentar</translation>
-        </message>
-        <message>
-            <source>&amp;Ignora</source>
-            <translation>&amp;Omitir</translation>
-        </message>
-        <message>
-            <source>&amp;Todos</source>
-            <translation>&amp;Todos</translation>
-        </message>
-        <message>
-            <source>Advertência</source>
-            <translation>Advertência</translation>
-        </message>
-        <message>
-            <source>Erro</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Informação</source>
-            <translation>Informacíon</translation>
-        </message>
-        <message>
-            <source>Confirmação</source>
-            <translation>Confirmación</translation>
-        </message>
-    </context>
+<context>
+    <name>CatalogoErros</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>O registro não existe mais.</source>
+        <translation>El registro ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 passou de %2 para %3.</source>
+        <translation>%1 pasó de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2.</source>
+        <translation>El valor &quot;%1&quot; no está permitido en %2.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::EsperaInstrucao</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
+        <translation>La base de datos todavía está trabajando. Aguarde o cancele la operación.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>compras::ui</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Aborta</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;Repete</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Ignora</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>Advertência</source>
+        <translation>Advertência</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Informacíon</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
 </TS>
