@@ -162,6 +162,42 @@ BEGIN
 END $$;
 REVOKE EXECUTE ON FUNCTION korva.limpa_sessoes_encerradas() FROM PUBLIC;
 
+-- A session that replaces one whose connection was lost (the module reconnects with the same
+-- parameters) takes over the rows private to the lost session: its selection keys and what its
+-- login inserted in it. Only the rows of a session that has ended are taken, and of what was
+-- inserted only the rows of the same login (they give the right to go on filling in a record);
+-- selection keys give no right, so whose they were does not matter. (The inconsistencies of a
+-- failed posting are read by the error window at once, in the session that recorded them.)
+-- Returns how many rows came over.
+CREATE FUNCTION korva.retoma_sessao(p_anterior text) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_atual text := korva.sessao_atual();
+  v_linhas integer := 0;
+  n integer;
+BEGIN
+  IF p_anterior IS NULL OR p_anterior = v_atual THEN
+    RETURN 0;
+  END IF;
+  PERFORM pg_stat_clear_snapshot();
+  IF EXISTS (SELECT 1 FROM pg_stat_get_activity(NULL) a
+              WHERE a.backend_start IS NOT NULL
+                AND korva.identidade_sessao(a.pid, a.backend_start) = p_anterior) THEN
+    RETURN 0; -- still alive: its rows are its own
+  END IF;
+  UPDATE korva.clausula_in SET sessao = v_atual WHERE sessao = p_anterior;
+  GET DIAGNOSTICS n = ROW_COUNT;
+  v_linhas := v_linhas + n;
+  INSERT INTO korva.inserido_sessao (sessao, usuario, tabela, chave)
+  SELECT v_atual, i.usuario, i.tabela, i.chave FROM korva.inserido_sessao i
+   WHERE i.sessao = p_anterior AND i.usuario = upper(session_user::text)
+  ON CONFLICT DO NOTHING;
+  GET DIAGNOSTICS n = ROW_COUNT;
+  v_linhas := v_linhas + n;
+  DELETE FROM korva.inserido_sessao WHERE sessao = p_anterior AND usuario = upper(session_user::text);
+  RETURN v_linhas;
+END $$;
+
 -- The first list a session starts sweeps the rows that ended sessions left behind.
 CREATE FUNCTION korva.tg_clausula_in_limpa() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$

@@ -31,7 +31,12 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
 
 -- Message catalogue: by constraint name first (a message written for that rule), then by
 -- SQLSTATE, then by SQLSTATE class. %1 is replaced by the constraint or column named in the
--- error, %2 by the server's own message.
+-- error, %2 by the server's own message. The checks that keep numbers finite are named
+-- <column>_finito and share one message ('23514-FINITO', %1 the column).
+--
+-- The module reads this table once, when it binds to the session, and words its messages itself
+-- with the same rules (src/module/catalogoerros.cpp): a message must be shown also when the
+-- session that failed is gone. Keep both in step (tests/module/errorcatalogue_test.cpp).
 CREATE TABLE korva.mensagem_erro (
   codigo    varchar(63) PRIMARY KEY,
   mensagem  varchar(4000) NOT NULL
@@ -47,8 +52,9 @@ INSERT INTO korva.mensagem_erro (codigo, mensagem) VALUES
   ('42501', 'Você não tem permissão para executar esta operação.'),
   ('40P01', 'O registro está em uso por outro usuário. Tente novamente.'),
   ('55P03', 'O registro está em uso por outro usuário. Tente novamente.'),
-  ('08', 'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.'),
-  ('57P01', 'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema.'),
+  ('08', 'A conexão com o banco de dados foi perdida.'),
+  ('57P01', 'A conexão com o banco de dados foi perdida.'),
+  ('23514-FINITO', 'O valor informado para %1 não é um número permitido.'),
   ('57014', 'A operação foi cancelada.'),
   ('P0001', '%2');
 
@@ -80,6 +86,10 @@ BEGIN
   v_nome := coalesce((regexp_match(v_mensagem, 'constraint "([^"]+)"'))[1],
                      (regexp_match(v_mensagem, 'column "([^"]+)"'))[1], '');
   SELECT e.mensagem INTO v_texto FROM korva.mensagem_erro e WHERE e.codigo = v_nome AND v_nome <> '';
+  IF v_texto IS NULL AND v_estado = '23514' AND v_nome LIKE '%\_finito' THEN
+    SELECT e.mensagem INTO v_texto FROM korva.mensagem_erro e WHERE e.codigo = '23514-FINITO';
+    v_nome := left(v_nome, -length('_finito'));
+  END IF;
   IF v_texto IS NULL AND v_estado = '23503' AND v_mensagem LIKE 'update or delete on table%' THEN
     SELECT e.mensagem INTO v_texto FROM korva.mensagem_erro e WHERE e.codigo = '23503-PAI';
   END IF;
@@ -97,3 +107,5 @@ END $$;
 
 GRANT EXECUTE ON FUNCTION korva.grava_log_korva(text, text, text),
   korva.pkg_korva__tem_permissao(text, text), korva.pkg_erro__mensagem_erro(text) TO korva_user;
+-- The module reads the catalogue once and keeps it (see above).
+GRANT SELECT ON korva.mensagem_erro TO korva_user;

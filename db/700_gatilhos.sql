@@ -203,6 +203,38 @@ END $$;
 CREATE TRIGGER condicao_pagamento_compra_item_valida BEFORE INSERT OR UPDATE ON korva_mat.condicao_pagamento_compra_item
   FOR EACH ROW EXECUTE FUNCTION korva_mat.tg_condicao_pagamento_compra_item();
 
+-- The instalments of a condition add up to exactly 100 % whenever it has any: checked when the
+-- transaction commits, so that a condition and its instalments are written in any order within
+-- one transaction, and a transaction that ends halfway (a session lost after the first of two
+-- instalments) leaves nothing behind instead of a condition that pays half.
+CREATE FUNCTION korva_mat.tg_condicao_pagamento_compra_parcelas() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_ids numeric[];
+  v_id numeric;
+  v_parcelas bigint;
+  v_soma numeric;
+BEGIN
+  v_ids := CASE TG_OP WHEN 'INSERT' THEN ARRAY[NEW.id_condicao_pagamento_compra]
+                      WHEN 'DELETE' THEN ARRAY[OLD.id_condicao_pagamento_compra]
+                      ELSE ARRAY[OLD.id_condicao_pagamento_compra, NEW.id_condicao_pagamento_compra] END;
+  FOREACH v_id IN ARRAY v_ids LOOP
+    -- A condition deleted with its instalments has nothing left to add up.
+    CONTINUE WHEN NOT EXISTS (SELECT 1 FROM korva_mat.condicao_pagamento_compra c
+                               WHERE c.id_condicao_pagamento_compra = v_id);
+    SELECT count(*), sum(i.percentual_pagamento) INTO v_parcelas, v_soma
+      FROM korva_mat.condicao_pagamento_compra_item i WHERE i.id_condicao_pagamento_compra = v_id;
+    IF v_parcelas > 0 AND v_soma IS DISTINCT FROM 100 THEN
+      RAISE EXCEPTION 'Soma do percentual das parcelas não atingiu 100%%'
+        USING DETAIL = format('Condição %s: %s parcela(s), %s%%.', v_id, v_parcelas, coalesce(v_soma, 0));
+    END IF;
+  END LOOP;
+  RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER condicao_pagamento_compra_item_100 AFTER INSERT OR UPDATE OR DELETE
+  ON korva_mat.condicao_pagamento_compra_item DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW EXECUTE FUNCTION korva_mat.tg_condicao_pagamento_compra_parcelas();
+
 -- Orders: only approved orders are sent; when the company counts the delivery term from the
 -- sending date, sending sets the forecast.
 CREATE FUNCTION korva_mat.tg_ordem_compra() RETURNS trigger

@@ -27,8 +27,20 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Erro desconhecido.</source>
-        <translation>Unknown error.</translation>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os dados digitados e ainda não gravados continuam nas telas, para serem gravados outra vez.</source>
+        <translation>The connection to the database was lost. Do you want to connect again?
+The data typed and not yet saved stay on the screens, to be saved again.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida.</source>
+        <translation>The connection to the database was re-established.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar novamente ao banco de dados:
+%1</source>
+        <translation>Could not connect to the database again:
+%1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,20 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Erro desconhecido.</source>
-        <translation>Error desconocido.</translation>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os dados digitados e ainda não gravados continuam nas telas, para serem gravados outra vez.</source>
+        <translation>Se perdió la conexión con la base de datos. ¿Desea conectarse de nuevo?
+Los datos digitados y aún no grabados siguen en las pantallas, para grabarlos otra vez.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida.</source>
+        <translation>Se restableció la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar novamente ao banco de dados:
+%1</source>
+        <translation>No fue posible conectarse de nuevo a la base de datos:
+%1</translation>
     </message>
 </context>
 <context>

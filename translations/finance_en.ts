@@ -31,6 +31,10 @@
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Warning! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
 </context>
 <context>
     <name>compras::finance::TF_CondicaoPagamentoCompraDetalhe</name>

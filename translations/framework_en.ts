@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>compras::framework::FormBase</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e o que esta tela tem a gravar não pôde ser gravado.</source>
+        <translation>The connection to the database was lost and what this screen has to save could not be saved.</translation>
+    </message>
+    <message>
+        <source>O que esta tela tem a gravar não pôde ser gravado: outro usuário alterou ou excluiu os mesmos dados.</source>
+        <translation>What this screen has to save could not be saved: another user changed or deleted the same data.</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a tela e descartar as alterações não gravadas?</source>
+        <translation>Do you want to close the screen and discard the unsaved changes?</translation>
+    </message>
+</context>
+<context>
     <name>compras::framework::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>compras::framework::FormBase</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e o que esta tela tem a gravar não pôde ser gravado.</source>
+        <translation>Se perdió la conexión con la base de datos y lo que esta pantalla tiene para grabar no pudo grabarse.</translation>
+    </message>
+    <message>
+        <source>O que esta tela tem a gravar não pôde ser gravado: outro usuário alterou ou excluiu os mesmos dados.</source>
+        <translation>Lo que esta pantalla tiene para grabar no pudo grabarse: otro usuario modificó o eliminó los mismos datos.</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a tela e descartar as alterações não gravadas?</source>
+        <translation>¿Desea cerrar la pantalla y descartar los cambios no grabados?</translation>
+    </message>
+</context>
+<context>
     <name>compras::framework::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>

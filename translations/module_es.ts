@@ -82,4 +82,50 @@
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>CatalogoErros</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>O registro não existe mais.</source>
+        <translation>El registro ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 passou de %2 para %3.</source>
+        <translation>%1 pasó de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>O valor "%1" não é permitido em %2.</source>
+        <translation>El valor "%1" no está permitido en %2.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::EsperaInstrucao</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
+        <translation>La base de datos todavía está trabajando. Aguarde o cancele la operación.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

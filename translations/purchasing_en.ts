@@ -168,6 +168,70 @@
         <source>Marca</source>
         <translation>Brand</translation>
     </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Delivery Term</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento</source>
+        <translation>Payment Term</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Freight Value</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Tipo do Desconto</source>
+        <translation>Discount Type</translation>
+    </message>
+    <message>
+        <source>Tipo do Acréscimo</source>
+        <translation>Surcharge Type</translation>
+    </message>
+    <message>
+        <source>Cotação encerrada</source>
+        <translation>Quotation closed</translation>
+    </message>
+    <message>
+        <source>Proposta enviada</source>
+        <translation>Proposal sent</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::RelatorioOrdemCompra</name>
@@ -1027,6 +1091,26 @@
     <message>
         <source>Gerando as ordens de compra. Por favor aguarde...</source>
         <translation>Generating the purchase orders. Please wait...</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>The temporary folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>The temporary folder %1 does not belong to the user.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>The temporary folder %1 could not be protected.</translation>
+    </message>
+    <message>
+        <source>fornecedor %1</source>
+        <translation>supplier %1</translation>
+    </message>
+    <message>
+        <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
+        <translation>The attachment "%1" was not opened: files of this type can run programs on the computer. Open it outside the system, only if you trust where it came from.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,70 @@
         <source>Marca</source>
         <translation>Marca</translation>
     </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Lugar de Entrega</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento</source>
+        <translation>Plazo de Pago</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Tipo do Desconto</source>
+        <translation>Tipo de Descuento</translation>
+    </message>
+    <message>
+        <source>Tipo do Acréscimo</source>
+        <translation>Tipo de Recargo</translation>
+    </message>
+    <message>
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <source>Proposta enviada</source>
+        <translation>Propuesta enviada</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato de Envío</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::RelatorioOrdemCompra</name>
@@ -1027,6 +1091,26 @@
     <message>
         <source>Gerando as ordens de compra. Por favor aguarde...</source>
         <translation>Generando las órdenes de compra. Por favor espere...</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No fue posible crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>No fue posible proteger la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>fornecedor %1</source>
+        <translation>proveedor %1</translation>
+    </message>
+    <message>
+        <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
+        <translation>El adjunto "%1" no se abrió: archivos de este tipo pueden ejecutar programas en la computadora. Ábralo fuera del sistema, solo si confía en su origen.</translation>
     </message>
 </context>
 <context>

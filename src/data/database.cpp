@@ -3,8 +3,10 @@
 #include "errors.h"
 #include "query.h"
 
+#include <QElapsedTimer>
 #include <QTimeZone>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace compras::data {
 
@@ -51,6 +53,11 @@ struct BoundValues {
                 formats[i] = 1;
             } else {
                 storage[i] = variantToSqlText(p->value());
+                // The value travels as a C string: a NUL would silently end it there.
+                if (storage[i].contains('\0'))
+                    throw DatasetError(
+                        QStringLiteral("O valor do parâmetro '%1' contém um caractere nulo.")
+                            .arg(p->name()));
             }
             values[i] = storage[i].constData();
             lengths[i] = int(storage[i].size());
@@ -170,6 +177,111 @@ void Database::open() {
         afterConnect(*this);
 }
 
+bool Database::connectionLost() const {
+    return conn_ && PQstatus(conn_) != CONNECTION_OK;
+}
+
+void Database::reset() {
+    if (!conn_)
+        requireConnection();
+    if (waiting_)
+        throw DatasetError(QStringLiteral("O banco de dados está executando outra instrução."));
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        throw DatabaseError(QStringLiteral("FATAL:  08001: ") + msg, QStringLiteral("08001"), msg);
+    }
+    PQsetNoticeProcessor(conn_, quietNotices, nullptr);
+    if (afterReset)
+        afterReset(*this);
+}
+
+void Database::cancel() {
+    if (!conn_)
+        return;
+    if (PGcancel* c = PQgetCancel(conn_)) {
+        char erro[256];
+        PQcancel(c, erro, int(sizeof erro));
+        PQfreeCancel(c);
+    }
+}
+
+void Database::counted(const QByteArray& sql) {
+    if (waiting_)
+        throw DatasetError(QStringLiteral("O banco de dados está executando outra instrução."));
+    ++counts_.statements;
+    if (beforeStatement)
+        beforeStatement(sql);
+}
+
+void Database::await() {
+    if (!onWait || !conn_ || !PQisBusy(conn_))
+        return;
+    waiting_ = true;
+    bool avisado = false;
+    struct Fim {
+        Database& db;
+        bool& avisado;
+        ~Fim() {
+            db.waiting_ = false;
+            if (avisado && db.onWaitEnd) {
+                try {
+                    db.onWaitEnd();
+                } catch (...) {
+                }
+            }
+        }
+    } fim{*this, avisado};
+    QElapsedTimer relogio;
+    relogio.start();
+    bool cancelado = false;
+    const int sock = PQsocket(conn_);
+    while (PQisBusy(conn_)) {
+        pollfd p{sock, POLLIN, 0};
+        ::poll(&p, 1, 100);
+        // Trouble on the connection is for PQgetResult to report.
+        if (!PQconsumeInput(conn_) || !PQisBusy(conn_))
+            break;
+        bool segue = true;
+        avisado = true;
+        try {
+            segue = onWait(relogio.elapsed());
+        } catch (...) {
+            segue = false; // a handler that fails cannot be waited for: the statement goes
+        }
+        if (!segue && !cancelado) {
+            cancel();
+            cancelado = true;
+        }
+    }
+}
+
+ResultPtr Database::collect() {
+    ResultPtr last, error;
+    for (;;) {
+        await();
+        PGresult* r = PQgetResult(conn_);
+        if (!r)
+            break;
+        if (failed(r)) {
+            if (!error)
+                error = wrap(r);
+            else
+                PQclear(r);
+            continue;
+        }
+        last = wrap(r);
+    }
+    return error ? error : last;
+}
+
+ResultPtr Database::runText(const char* sql) {
+    requireConnection();
+    if (!PQsendQuery(conn_, sql))
+        raise(nullptr);
+    return collect();
+}
+
 void Database::close() {
     closeDatasets();
     if (owned_ && conn_)
@@ -186,15 +298,22 @@ void Database::requireConnection() const {
 }
 
 void Database::startTransaction() {
-    execScript(QStringLiteral("BEGIN"));
+    ResultPtr res = runText("BEGIN");
+    if (failed(res.get()))
+        raise(res.get());
 }
 
 void Database::commit() {
-    execScript(QStringLiteral("COMMIT"));
+    ResultPtr res = runText("COMMIT");
+    if (failed(res.get()))
+        raise(res.get());
+    ++counts_.commits;
 }
 
 void Database::rollback() {
-    execScript(QStringLiteral("ROLLBACK"));
+    ResultPtr res = runText("ROLLBACK");
+    if (failed(res.get()))
+        raise(res.get());
 }
 
 bool Database::inTransaction() const {
@@ -253,6 +372,7 @@ ResultPtr Database::exec(const QString& sql, const Params& params) {
 
 ResultPtr Database::execParsed(const ParsedSql& sql, const std::vector<const Param*>& values) {
     requireConnection();
+    counted(sql.text);
     if (savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
         return runWithSavepoint(sql, values);
     return runDirect(sql, values);
@@ -260,8 +380,10 @@ ResultPtr Database::execParsed(const ParsedSql& sql, const std::vector<const Par
 
 ResultPtr Database::runDirect(const ParsedSql& sql, const std::vector<const Param*>& values) {
     BoundValues b(values);
-    ResultPtr res = wrap(PQexecParams(conn_, sql.text.constData(), b.count(), b.types.data(),
-                                      b.values.data(), b.lengths.data(), b.formats.data(), 0));
+    if (!PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(), b.values.data(),
+                           b.lengths.data(), b.formats.data(), 0))
+        raise(nullptr);
+    ResultPtr res = collect();
     if (failed(res.get()))
         raise(res.get());
     return res;
@@ -283,16 +405,21 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
                 PQpipelineSync(conn_);
     ResultPtr results[3];
     bool sawSync = false;
+    // Each statement's results end with a null; the sync closes the batch.
+    auto next = [this] {
+        await();
+        return PQgetResult(conn_);
+    };
     if (sent) {
         for (int q = 0; q < 3; ++q) {
-            while (PGresult* r = PQgetResult(conn_)) {
+            while (PGresult* r = next()) {
                 if (!results[q])
                     results[q] = wrap(r);
                 else
                     PQclear(r);
             }
         }
-        while (PGresult* r = PQgetResult(conn_)) {
+        while (PGresult* r = next()) {
             if (PQresultStatus(r) == PGRES_PIPELINE_SYNC)
                 sawSync = true;
             PQclear(r);
@@ -306,9 +433,7 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
     if (failed(results[0].get()))
         raise(results[0].get());
     if (failed(results[1].get())) {
-        PGresult* undo =
-            PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
-        PQclear(undo);
+        runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
         raise(results[1].get());
     }
     return results[1];
@@ -317,16 +442,16 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
 ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const Param*>& values,
                                   const std::function<void(PGresult*)>& onRecord) {
     requireConnection();
+    counted(sql.text);
     const bool savepoint = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
     if (savepoint) {
-        ResultPtr sp = wrap(PQexec(conn_, "SAVEPOINT korva_stmt"));
+        ResultPtr sp = runText("SAVEPOINT korva_stmt");
         if (failed(sp.get()))
             raise(sp.get());
     }
     auto undo = [&] {
         if (savepoint)
-            PQclear(
-                PQexec(conn_, "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt"));
+            runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
     };
     BoundValues b(values);
     if (!PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(), b.values.data(),
@@ -337,7 +462,11 @@ ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const 
     PQsetSingleRowMode(conn_);
     ResultPtr last, error;
     std::exception_ptr thrown;
-    while (PGresult* r = PQgetResult(conn_)) {
+    auto next = [this] {
+        await();
+        return PQgetResult(conn_);
+    };
+    while (PGresult* r = next()) {
         const ExecStatusType st = PQresultStatus(r);
         if (st == PGRES_SINGLE_TUPLE) {
             if (!error && !thrown) {
@@ -361,13 +490,15 @@ ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const 
         raise(error.get());
     }
     if (savepoint)
-        PQclear(PQexec(conn_, "RELEASE SAVEPOINT korva_stmt"));
+        runText("RELEASE SAVEPOINT korva_stmt");
     return last;
 }
 
 void Database::execScript(const QString& sql) {
     requireConnection();
-    ResultPtr res = wrap(PQexec(conn_, sql.toUtf8().constData()));
+    const QByteArray texto = sql.toUtf8();
+    counted(texto);
+    ResultPtr res = runText(texto.constData());
     if (failed(res.get()))
         raise(res.get());
 }

@@ -50,6 +50,43 @@ public:
 
     std::function<void(Database&)> afterConnect;
 
+    // --- a lost session ------------------------------------------------------------------
+    // Whether the session is gone (the server ended it, or the network failed).
+    bool connectionLost() const;
+    // Establishes a lost session again with the parameters it was opened with (libpq's reset:
+    // an attached host handle stays the same handle), then runs afterReset, which binds the new
+    // session as the first one was bound. Datasets stay open with their records and pending
+    // changes, so that what the user typed can be saved again. Throws DatabaseError when the
+    // server cannot be reached.
+    void reset();
+    std::function<void(Database&)> afterReset;
+
+    // --- long statements -----------------------------------------------------------------
+    // Runs about every 100 ms while a statement is waited for, with the time it has run;
+    // returning false cancels it (the server answers with SQLSTATE 57014). Without a handler the
+    // layer simply waits. The handler may process events; a statement asked for meanwhile is
+    // refused (the session runs one at a time).
+    std::function<bool(qint64 elapsedMs)> onWait;
+    // Runs when a statement for which onWait ran has ended (the handler's window goes).
+    std::function<void()> onWaitEnd;
+    // Asks the server to cancel the statement running on the session (from a wait handler).
+    void cancel();
+    bool busy() const { return waiting_; }
+
+    // --- counting --------------------------------------------------------------------------
+    // Statements sent for the datasets and the screens (transaction control and the savepoints
+    // around statements not counted) and transactions committed, since the last reset. Tests and
+    // benchmarks count the round trips of an operation with them.
+    struct Counts {
+        quint64 statements = 0;
+        quint64 commits = 0;
+    };
+    const Counts& counts() const { return counts_; }
+    void resetCounts() { counts_ = {}; }
+    // Runs with the text of each counted statement just before it is sent (tests end the session
+    // at a chosen statement from here).
+    std::function<void(const QByteArray& sql)> beforeStatement;
+
     // --- transactions ------------------------------------------------------------------
     void startTransaction();
     void commit();
@@ -86,12 +123,21 @@ public:
 private:
     ResultPtr runDirect(const ParsedSql& sql, const std::vector<const Param*>& values);
     ResultPtr runWithSavepoint(const ParsedSql& sql, const std::vector<const Param*>& values);
+    // Sends a text without parameters and returns its last result (the first failure).
+    ResultPtr runText(const char* sql);
+    // The results of what was sent, up to the end: the last one, or the first failure.
+    ResultPtr collect();
+    // Waits until a result can be read without blocking, running onWait meanwhile.
+    void await();
     void requireConnection() const;
+    void counted(const QByteArray& sql);
 
     QString name_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     bool savepoints_ = true;
+    bool waiting_ = false;
+    Counts counts_;
     QStringList params_;
     QList<Query*> datasets_;
     // Transaction scopes alive on this database (the inner ones join the outermost).

@@ -1,7 +1,10 @@
 #include "field.h"
 
+#include "errors.h"
 #include "format.h"
 #include "query.h"
+
+#include <cmath>
 
 namespace compras::data {
 
@@ -19,7 +22,38 @@ QVariant Field::oldValue() const {
     return owner_->storedOldValue(owner_->rows_[size_t(owner_->current_)], index_);
 }
 
+namespace {
+
+// The largest magnitude a number of a document may have: a numeric(p, s) column holds less than
+// 10^(p - s); a plain numeric or a double is held below 10^15, beyond any price, quantity or total
+// of a purchase (and the limit of the database's checks).
+double limiteNumerico(int precisao, int escala) {
+    if (precisao > 0 && escala >= 0 && precisao - escala < 15)
+        return std::pow(10.0, precisao - escala);
+    return 1e15;
+}
+
+} // namespace
+
+void Field::checkEntry(const QVariant& v) const {
+    if (data::isNull(v))
+        return;
+    if (type_ == FieldType::Float || type_ == FieldType::Integer || type_ == FieldType::LargeInt) {
+        bool ok = false;
+        const double d = variantToDouble(v, &ok);
+        // Text that is no number at all is the conversion's to refuse.
+        if (ok && (!std::isfinite(d) || std::abs(d) >= limiteNumerico(size_, scale_)))
+            throw InvalidValueError(displayLabel(), variantToText(v).trimmed());
+    } else if (type_ == FieldType::String && typeOfVariant(v) != FieldType::Blob) {
+        const QString texto = variantToText(v);
+        if (texto.contains(QChar(0)))
+            throw InvalidValueError(displayLabel(),
+                                    QString(texto).replace(QChar(0), QStringLiteral("\\0")));
+    }
+}
+
 void Field::setValue(const QVariant& v) {
+    checkEntry(v);
     owner_->setCurrentValue(*this, v);
 }
 

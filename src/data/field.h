@@ -30,7 +30,9 @@ public:
     QVariant newValue() const { return value(); }
     bool isNull() const { return data::isNull(value()); }
     // Needs the dataset in edit or insert state; converts to the field's type, runs onValidate
-    // before and onChange after the change.
+    // before and onChange after the change. A number that is not finite or does not fit the
+    // column (NaN, infinity, 1e308) and a text with a NUL character are refused with
+    // InvalidValueError naming the field (displayLabel()).
     void setValue(const QVariant& v);
     void clear() { setValue(Null()); }
 
@@ -83,6 +85,7 @@ public:
 
 private:
     friend class Query;
+    void checkEntry(const QVariant& v) const;
     Query* owner_;
     QString name_;
     FieldType type_ = FieldType::Unknown;

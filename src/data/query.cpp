@@ -881,6 +881,50 @@ void Query::refreshCurrentRecord(const QVariantList& values) {
         emit recordChanged(current_);
 }
 
+void Query::refreshStoredValues(int row, const QHash<int, QVariant>& fresh) {
+    requireActive();
+    if (row < 0 || row >= int(rows_.size()))
+        throw DatasetError(QStringLiteral("%1: registro %2 inexistente").arg(objectName()).arg(row));
+    if (row == current_ && state_ != DataSetState::Browse)
+        throw DatasetError(QStringLiteral("%1: o registro está em edição").arg(objectName()));
+    Row& r = rows_[size_t(row)];
+    if (r.status == UpdateStatus::Inserted)
+        return; // nothing of it is stored yet
+    const size_t n = active_.size();
+    auto base = std::make_unique<RowValues>();
+    base->v.resize(n);
+    for (size_t c = 0; c < n; ++c)
+        base->v[c] = storedOldValue(r, int(c));
+    std::unique_ptr<RowValues> cur;
+    if (const RowValues* pendente = r.cur())
+        cur = std::make_unique<RowValues>(*pendente);
+    for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it) {
+        const size_t c = size_t(it.key());
+        if (c >= n)
+            continue;
+        const bool digitado = cur && !variantsEqual(cur->v[c], base->v[c]);
+        base->v[c] = it.value();
+        if (cur && !digitado)
+            cur->v[c] = it.value();
+    }
+    RowExtra& x = r.extra();
+    bool pendente = false;
+    if (cur)
+        for (size_t c = 0; c < n && !pendente; ++c)
+            pendente = !variantsEqual(cur->v[c], base->v[c]);
+    x.base = std::move(base);
+    if (pendente) {
+        x.cur = std::move(cur);
+    } else {
+        x.cur.reset();
+        x.seq = 0;
+        if (r.status == UpdateStatus::Modified)
+            r.status = UpdateStatus::Unmodified;
+    }
+    if (!disableCount_)
+        emit recordChanged(row);
+}
+
 // --- cached updates --------------------------------------------------------------------------
 
 void Query::setCachedUpdates(bool on) {

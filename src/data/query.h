@@ -7,6 +7,7 @@
 #include "field.h"
 #include "params.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -122,6 +123,12 @@ public:
     // had just been read: a pending change of this record is dropped (a pending insertion keeps
     // pending, with these values); other records and their pending changes are untouched.
     void refreshCurrentRecord(const QVariantList& values);
+    // Gives some columns (by field index) of a record (by row index) the values the database now
+    // holds: they are its values "as read" from now on. What the user typed over such a column
+    // and has not written stays pending; a column the user left alone takes the fresh value. The
+    // record must not be the one being edited. (A save that found the record changed by another
+    // user refreshes it so, for a second try.)
+    void refreshStoredValues(int row, const QHash<int, QVariant>& fresh);
     // Posts a modified record being edited, cancels an unmodified one (as moving does).
     void checkBrowseMode();
     // Asks bound editors to write what they hold into the fields (before posting).

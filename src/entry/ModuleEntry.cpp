@@ -5,6 +5,7 @@
 #include "data/tempquery.h"
 #include "finance/U_IdentificacaoCreditoPagar.h"
 #include "module/datamodule.h"
+#include "module/esperainstrucao.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
 #include "purchasing/U_CotacaoCompra.h"
@@ -97,6 +98,10 @@ void DBSync(PGconn* handle) {
     bool ok = false;
     const int idioma = db->paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? idioma : 1);
+    // What a lost session needs to be replaced (and its errors to be worded) is kept now, while
+    // the session is there to be asked; long statements show their progress from now on.
+    DataModule_Library->VinculaSessao();
+    EsperaInstrucao::instala(*db);
 }
 
 bool RelogiosCompativeis(const QDateTime& servidor, const QDateTime& local) {

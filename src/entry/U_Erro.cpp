@@ -4,6 +4,8 @@
 #include "data/errors.h"
 #include "data/format.h"
 #include "data/tempquery.h"
+#include "module/catalogoerros.h"
+#include "module/datamodule.h"
 #include "module/routines.h"
 #include "module/uiservice.h"
 
@@ -66,21 +68,16 @@ void TF_Erro::retranslateUi() {
 }
 
 QString TF_Erro::mensagemDe(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const Erro& ex) {
-        return ex.text();
-    } catch (const data::DatabaseError& ex) {
-        return ex.text();
-    } catch (const std::exception& ex) {
-        return QString::fromUtf8(ex.what());
-    } catch (...) {
-        return tr("Erro desconhecido.");
-    }
+    return textoBruto(e);
 }
 
-void TF_Erro::Translate(QObject* Sender, std::exception_ptr E) {
-    Translate(Sender, mensagemDe(E));
+void TF_Erro::Translate(QObject* /*Sender*/, std::exception_ptr E) {
+    const QString bruto = mensagemDe(E);
+    if (bruto.contains(QStringLiteral("CTB_ONLINE"))) {
+        contabilizacao();
+        return;
+    }
+    mostra(bruto, CatalogoErros::modulo().mensagem(E));
 }
 
 void TF_Erro::Translate(QObject* /*Sender*/, const QString& mensagem) {
@@ -88,15 +85,38 @@ void TF_Erro::Translate(QObject* /*Sender*/, const QString& mensagem) {
         contabilizacao();
         return;
     }
-    sMensagemTecnica = mensagem;
-    {
-        data::TempQuery q(
-            {QStringLiteral("select korva.pkg_erro__mensagem_erro(:1) mensagem from dual")});
-        q->paramByName(QStringLiteral("1")).setAsString(mensagem);
-        q->open();
-        Memo1->setPlainText(q->fieldByName(QStringLiteral("mensagem"))->asString());
-    }
+    mostra(mensagem, CatalogoErros::modulo().mensagem(mensagem));
+}
+
+void TF_Erro::mostra(const QString& bruto, const QString& mensagem) {
+    sMensagemTecnica = bruto;
+    Memo1->setPlainText(mensagem);
+    // A second error while the window shows (a window closing behind it) is kept in the window
+    // already open rather than opening it twice.
+    if (isVisible())
+        return;
     exec();
+    data::Database* db = data::Database::find(QStringLiteral("Data_Base"));
+    if (db && db->connectionLost())
+        OfereceReconexao();
+}
+
+void TF_Erro::OfereceReconexao() {
+    if (!DataModule_Library)
+        return;
+    if (ui::question(tr("A conexão com o banco de dados foi perdida. Deseja conectar novamente?\n"
+                        "Os dados digitados e ainda não gravados continuam nas telas, para serem "
+                        "gravados outra vez."),
+                     ui::Yes | ui::No, ui::Yes, this) != ui::Yes)
+        return;
+    try {
+        DataModule_Library->Reconecta();
+        ui::information(tr("A conexão com o banco de dados foi restabelecida."), this);
+    } catch (...) {
+        ui::error(tr("Não foi possível conectar novamente ao banco de dados:\n%1")
+                      .arg(CatalogoErros::modulo().mensagem(std::current_exception())),
+                  this);
+    }
 }
 
 void TF_Erro::SpeedButton1Click() {

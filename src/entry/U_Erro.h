@@ -34,9 +34,13 @@ public:
     // The raw message of the last exception shown.
     QString sMensagemTecnica;
 
-    // The application's exception handler. A failing message lookup is passed on.
+    // The application's exception handler. The message comes from the catalogue the module
+    // keeps (never from the session, which may be the thing that failed); after an error that
+    // lost the session the user is offered to connect again, keeping what was typed.
     void Translate(QObject* Sender, std::exception_ptr E);
     void Translate(QObject* Sender, const QString& mensagem);
+    // Asks whether to connect again after the session was lost, and does it.
+    void OfereceReconexao();
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
@@ -48,6 +52,7 @@ protected:
 
 private:
     void contabilizacao();
+    void mostra(const QString& bruto, const QString& mensagem);
 };
 
 // The window of the inconsistencies an on-line accounting posting left.

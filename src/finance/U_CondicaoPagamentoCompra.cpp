@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <cmath>
 #include <memory>
 
 namespace compras::finance {
@@ -94,17 +95,21 @@ void TF_CondicaoPagamentoCompra::montaConsultas() {
         QStringLiteral("VALUES (:ID_CONDICAO_PAGAMENTO_COMPRA, :DESCRICAO, :DESCONTO, "
                        ":CODIGO_FORNECEDOR)"),
     };
-    UPD_MainTable->modifySql = {
-        QStringLiteral("UPDATE KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA"),
-        QStringLiteral("   SET DESCRICAO = :DESCRICAO, DESCONTO = :DESCONTO,"),
-        QStringLiteral("       CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
-        QStringLiteral(" WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA"),
-    };
+    // A save writes the columns changed, and only over what was read: a discount another buyer
+    // changed meanwhile is kept (and this buyer told).
+    UPD_MainTable->setTable(QStringLiteral("KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA"),
+                            {QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA")},
+                            {{QStringLiteral("DESCRICAO"), {}, {}},
+                             {QStringLiteral("DESCONTO"), {}, {}},
+                             {QStringLiteral("CODIGO_FORNECEDOR"), {}, {}}});
     UPD_MainTable->deleteSql = {
         QStringLiteral("DELETE FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA"),
         QStringLiteral(" WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA"),
     };
     MainTable->addField(QStringLiteral("DESCONTO"))->setDisplayFormat(QStringLiteral(",0.00"));
+    MainTable->addField(QStringLiteral("DESCRICAO"))->setDisplayLabel(tr("Descrição"));
+    MainTable->addField(QStringLiteral("DESCONTO"))->setDisplayLabel(tr("Desconto(%)"));
+    MainTable->addField(QStringLiteral("CODIGO_FORNECEDOR"))->setDisplayLabel(tr("Fornecedor"));
     MainTable->afterInsert = [this](data::Query&) { MainTableAfterInsert(); };
     MainTable->beforePost = [this](data::Query&) { MainTableBeforePost(); };
 
@@ -286,6 +291,11 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(
     resize(760, 480);
     retranslateUi();
     DBEdit1->setFocus(); // the first control
+    // The instalments are written with the condition, in its transaction: both or neither.
+    OnCommit = [this](bool excluindo) {
+        if (!excluindo)
+            Q_Parcelas->applyUpdates();
+    };
 }
 
 TF_CondicaoPagamentoCompraDetalhe::~TF_CondicaoPagamentoCompraDetalhe() = default;
@@ -316,16 +326,14 @@ void TF_CondicaoPagamentoCompraDetalhe::montaConsulta() {
         QStringLiteral("        :CODIGO_FORMA_PAGAMENTO, :DATA, :PERCENTUAL_PAGAMENTO, "
                        ":GERAR_ADIANTAMENTO)"),
     };
-    Upd_Parcelas->modifySql = {
-        QStringLiteral("UPDATE KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
-        QStringLiteral("   SET ID_CONDICAO_PAGAMENTO_COMPRA_I = :ID_CONDICAO_PAGAMENTO_COMPRA_I,"),
-        QStringLiteral("       ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA,"),
-        QStringLiteral("       CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO, DATA = :DATA,"),
-        QStringLiteral("       PERCENTUAL_PAGAMENTO = :PERCENTUAL_PAGAMENTO,"),
-        QStringLiteral("       GERAR_ADIANTAMENTO = :GERAR_ADIANTAMENTO"),
-        QStringLiteral(
-            " WHERE ID_CONDICAO_PAGAMENTO_COMPRA_I = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA_I"),
-    };
+    Upd_Parcelas->setTable(
+        QStringLiteral("KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
+        {QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA_I")},
+        {{QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), {}, {}},
+         {QStringLiteral("CODIGO_FORMA_PAGAMENTO"), {}, {}},
+         {QStringLiteral("DATA"), {}, {}},
+         {QStringLiteral("PERCENTUAL_PAGAMENTO"), {}, {}},
+         {QStringLiteral("GERAR_ADIANTAMENTO"), {}, QStringLiteral("COALESCE(GERAR_ADIANTAMENTO, 0)")}});
     Upd_Parcelas->deleteSql = {
         QStringLiteral("DELETE FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
         QStringLiteral(
@@ -337,6 +345,12 @@ void TF_CondicaoPagamentoCompraDetalhe::montaConsulta() {
 
     Q_Parcelas->addField(QStringLiteral("PERCENTUAL_PAGAMENTO"))
         ->setDisplayFormat(QStringLiteral(",0.00%"));
+    Q_Parcelas->addField(QStringLiteral("PERCENTUAL_PAGAMENTO"))->setDisplayLabel(tr("Percentual"));
+    Q_Parcelas->addField(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))
+        ->setDisplayLabel(tr("Forma Pagamento"));
+    Q_Parcelas->addField(QStringLiteral("DATA"))->setDisplayLabel(tr("Data"));
+    Q_Parcelas->addField(QStringLiteral("GERAR_ADIANTAMENTO"))
+        ->setDisplayLabel(tr("Gerar Adiantamento"));
     Q_Parcelas->addField(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->onValidate =
         [this](Field& f, const QVariant& novo) {
             if (!validandoForma_ && !data::variantsEqual(f.value(), novo))
@@ -348,7 +362,6 @@ void TF_CondicaoPagamentoCompraDetalhe::montaConsulta() {
     };
     Q_Parcelas->afterInsert = [this](data::Query&) { Q_ParcelasAfterInsert(); };
     Q_Parcelas->beforePost = [this](data::Query&) { Q_ParcelasBeforePost(); };
-    Q_Parcelas->afterPost = [this](data::Query&) { Q_ParcelasAfterPost(); };
     Q_Parcelas->afterScroll = [this](data::Query&) { Q_ParcelasAfterScroll(); };
     Q_Parcelas->afterOpen = [this](data::Query&) { Q_ParcelasAfterScroll(); };
     Q_Parcelas->afterCancel = [this](data::Query&) { Q_ParcelasAfterScroll(); };
@@ -519,16 +532,45 @@ bool TF_CondicaoPagamentoCompraDetalhe::FormKeyDown(QKeyEvent* e) {
 
 void TF_CondicaoPagamentoCompraDetalhe::FormClose(framework::CloseAction& action) {
     TF_DetailGrid5::FormClose(action);
+    if (action == framework::CloseAction::None)
+        return;
+    // Instalments still pending were given up with the condition (the close question answered
+    // No): the list of instalments goes back to what is stored.
+    if (Q_Parcelas->active() && (editando(Q_Parcelas) || Q_Parcelas->updatesPending()))
+        Q_Parcelas->cancelUpdates();
     // A user who may only view changes nothing, and must not be kept in the form.
-    if (action == framework::CloseAction::None || NO_Update)
+    if (NO_Update)
         return;
     VerificaPercentual();
 }
 
+bool TF_CondicaoPagamentoCompraDetalhe::DadosAlterados() {
+    if (TF_DetailGrid5::DadosAlterados())
+        return true;
+    if (!Q_Parcelas->active())
+        return false;
+    if (editando(Q_Parcelas))
+        Q_Parcelas->updateRecord();
+    return Q_Parcelas->updatesPending() || RegistroAlterado(Q_Parcelas);
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::Grava() {
+    // The instalment being typed goes with the condition; the whole condition is written only
+    // when its instalments add up (the database holds the same rule when it commits).
+    if (editando(Q_Parcelas)) {
+        if (Q_Parcelas->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->isNull())
+            Q_Parcelas->cancel();
+        else
+            Q_Parcelas->post();
+    }
+    VerificaPercentual();
+    TF_DetailGrid5::Grava();
+    Q_Parcelas->commitUpdates();
+}
+
 void TF_CondicaoPagamentoCompraDetalhe::B_NovoClick() {
-    // Moving on to a new condition leaves this one as closing the form would.
-    if (!NO_Update)
-        VerificaPercentual();
+    // Moving on to a new condition saves this one (with its instalments, Grava) first; the show
+    // handler then opens the new condition's (empty) instalments.
     TF_DetailGrid5::B_NovoClick();
 }
 
@@ -539,35 +581,26 @@ void TF_CondicaoPagamentoCompraDetalhe::B_GravaClick() {
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::VerificaPercentual() {
-    // The condition the instalments were opened for (the close step may have discarded a new
-    // record, and with it the list's current row).
-    const double id =
-        Q_Parcelas->paramByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA")).asFloat();
     if (editando(Q_Parcelas) &&
         !Q_Parcelas->fieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO"))->isNull())
         Q_Parcelas->post();
-    // Summed and compared by the database: exact for numbers such as 33.33 + 33.33 + 33.34.
-    data::TempQuery q({
-        QStringLiteral("SELECT COUNT(*) PARCELAS,"),
-        QStringLiteral(
-            "       CASE WHEN SUM(PERCENTUAL_PAGAMENTO) = 100 THEN 1 ELSE 0 END COMPLETA"),
-        QStringLiteral("  FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
-        QStringLiteral(" WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA"),
-    });
-    q->paramByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA")).setAsFloat(id);
-    q->open();
-    if (q->fieldByName(QStringLiteral("PARCELAS"))->asInteger() == 0 ||
-        q->fieldByName(QStringLiteral("COMPLETA"))->asInteger() == 1)
+    if (!Q_Parcelas->active() || Q_Parcelas->isEmpty() || SomaCemPorCento(Q_Parcelas))
         return;
     ui::error(tr("Soma do percentual das parcelas não atingiu 100%"), this);
-    if (MainTable && MainTable->active()) {
-        const QString chave = QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA");
-        if (idCondicao() != id)
-            MainTable->locate(chave, id);
-        if (MainTable->state() == DataSetState::Browse && idCondicao() == id)
-            Altera();
-    }
+    if (MainTable && MainTable->active() && MainTable->state() == DataSetState::Browse &&
+        !MainTable->isEmpty())
+        Altera();
     data::raiseAbort();
+}
+
+bool TF_CondicaoPagamentoCompraDetalhe::SomaCemPorCento(data::Query* parcelas) {
+    // As the database keeps them (four decimals) and adds them: exactly, in ten-thousandths, so
+    // that 33.33 + 33.33 + 33.34 is 100 and 50 + 49.99 is not.
+    const int coluna = parcelas->fieldByName(QStringLiteral("PERCENTUAL_PAGAMENTO"))->index();
+    long long soma = 0;
+    for (int r = 0; r < parcelas->recordCount(); ++r)
+        soma += std::llround(data::variantToDouble(parcelas->rowValue(r, coluna)) * 10000);
+    return soma == 100LL * 10000;
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::DBEdit3Exit() {
@@ -622,13 +655,8 @@ void TF_CondicaoPagamentoCompraDetalhe::B_AdicionaClick() {
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::Q_ParcelasAfterInsert() {
-    // Instalments need their condition in the database (also after a first save that failed,
-    // which leaves the new condition in edit but still unwritten).
-    if (MainTable->state() == DataSetState::Insert ||
-        MainTable->updateStatus() == data::UpdateStatus::Inserted) {
-        Grava();
-        Altera();
-    }
+    // The condition's key is drawn when it is inserted: its instalments take it at once and are
+    // written with it.
     Q_Parcelas->fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA_I"))
         ->setAsFloat(ProximoSequencial(QStringLiteral("KORVA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA_I")));
     Q_Parcelas->fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"))
@@ -645,18 +673,6 @@ void TF_CondicaoPagamentoCompraDetalhe::Q_ParcelasBeforePost() {
                    "Pagamento diferente de à vista"),
                 this);
     data::raiseAbort();
-}
-
-void TF_CondicaoPagamentoCompraDetalhe::Q_ParcelasAfterPost() {
-    gravaParcelas();
-}
-
-void TF_CondicaoPagamentoCompraDetalhe::gravaParcelas() {
-    // On failure the instalment goes back into edit for the user to correct.
-    data::emTransacao(
-        Q_Parcelas->database(), [this] { Q_Parcelas->applyUpdates(); },
-        [this] { Q_Parcelas->edit(); });
-    Q_Parcelas->commitUpdates();
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::Q_ParcelasAfterScroll() {
@@ -735,14 +751,10 @@ void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick() {
     if (ui::message(ui::MessageKind::Confirmation, perguntaExcluir(), ui::Yes | ui::No, ui::Yes,
                     this) != ui::Yes)
         return;
-    data::emTransacao(
-        Q_Parcelas->database(),
-        [this] {
-            Q_Parcelas->deleteRecord();
-            Q_Parcelas->applyUpdates();
-        },
-        [this] { Q_Parcelas->cancelUpdates(); });
-    Q_Parcelas->commitUpdates();
+    // Deleted with the condition's next save, with the rest of its instalments.
+    Q_Parcelas->deleteRecord();
+    if (!editando(MainTable) && MainTable && MainTable->active() && !MainTable->isEmpty())
+        Altera();
 }
 
 } // namespace compras::finance

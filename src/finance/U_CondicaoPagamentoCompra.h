@@ -102,6 +102,11 @@ public:
     void FormaPagamentoButtonClick();
     void B_NovoClick() override;
     void B_GravaClick() override;
+    // Saves the condition with its instalments in one transaction, refused (message and silent
+    // abort) while they do not add up to 100.
+    void Grava() override;
+    // Whether the instalments add up to exactly 100 % (as the database keeps and adds them).
+    static bool SomaCemPorCento(data::Query* parcelas);
 
 protected:
     void FormShow() override;
@@ -111,8 +116,9 @@ protected:
 
     void Q_ParcelasAfterInsert();
     void Q_ParcelasBeforePost();
-    void Q_ParcelasAfterPost();
     void Q_ParcelasAfterScroll();
+    // The instalments count among the changes the close question asks about.
+    bool DadosAlterados() override;
 
 private:
     void montaTela();
@@ -125,7 +131,6 @@ private:
     void VerificaPercentual();
     // The "Data" cell of the current instalment is editable only for a form that asks for a date.
     void ajustaColunaData(bool formaPedeData);
-    void gravaParcelas();
     double idCondicao() const;
 
     TF_CondicaoPagamentoCompra* lista_;

@@ -85,19 +85,35 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto) {
     }
     if (novo.compare(anterior, Qt::CaseInsensitive) == 0)
         return;
+    WaitCursor wait;
+    Carregando carga(this);
+    const QStringList sqlAnterior = MainTableFiltro->sql();
+    const data::Params parametrosAnteriores = MainTableFiltro->params();
+    try {
+        MainTableFiltro->setSqlText(novo);
+        for (const ParametroFiltro& p : parametros) {
+            if (data::Param* q = MainTableFiltro->params().find(p.nome)) {
+                q->setDataTypeOnly(p.tipo);
+                q->setValue(p.valor);
+            }
+        }
+        MainTableFiltro->open();
+    } catch (...) {
+        // A criterion that fails only when the list runs (or a run the user cancelled) leaves
+        // the list as it was: its statement and values back, and open again.
+        MainTableFiltro->setSql(sqlAnterior);
+        MainTableFiltro->params().assignValues(parametrosAnteriores);
+        try {
+            MainTableFiltro->open();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicaoExtra;
-    WaitCursor wait;
-    MainTableFiltro->setSqlText(novo);
-    for (const ParametroFiltro& p : parametros) {
-        if (data::Param* q = MainTableFiltro->params().find(p.nome)) {
-            q->setDataTypeOnly(p.tipo);
-            q->setValue(p.valor);
-        }
-    }
-    MainTableFiltro->open();
 }
 
 void TF_EntryGrid2::ordena(data::DBGrid* grid, int column, bool direction) {

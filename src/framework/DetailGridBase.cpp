@@ -299,6 +299,13 @@ void DetailGridBase::excluiRegistro(data::Query* query, bool pergunta, int retor
     MainTable->commitUpdates();
 }
 
+bool DetailGridBase::DadosAlterados() {
+    // What is typed but not yet in the fields counts as a change.
+    if (editando(MainTable))
+        MainTable->updateRecord();
+    return MainTable->updatesPending() || RegistroAlterado(MainTable);
+}
+
 void DetailGridBase::B_GravaClick() {
     if (familia_ == Familia::Cinco)
         ExecutaOnExit();
@@ -325,11 +332,7 @@ void DetailGridBase::FormClose(CloseAction& action) {
         return;
     if (familia_ == Familia::Cinco && !NO_Update && editando(MainTable))
         ExecutaOnExit();
-    // What is typed but not yet in the fields counts as a change.
-    if (editando(MainTable))
-        MainTable->updateRecord();
-    const bool pergunta = !NO_Update && MainTable->cachedUpdates() &&
-                          (MainTable->updatesPending() || RegistroAlterado(MainTable));
+    const bool pergunta = !NO_Update && MainTable->cachedUpdates() && DadosAlterados();
     if (!pergunta)
         return;
     const int r = ui::message(ui::MessageKind::Confirmation, perguntaGravar(),
@@ -341,6 +344,11 @@ void DetailGridBase::FormClose(CloseAction& action) {
     } else {
         Cancela();
     }
+}
+
+void DetailGridBase::DescartaAlteracoes() {
+    FormBase::DescartaAlteracoes();
+    data::guarded([this] { Cancela(); });
 }
 
 bool DetailGridBase::FormKeyPress(QKeyEvent* e) {

@@ -85,7 +85,12 @@ protected:
     void FormActivate() override;
     void FormClose(CloseAction& action) override;
     bool FormKeyPress(QKeyEvent* e) override;
+    // The record (the list's) goes back to what was last written, with the window's own data.
+    void DescartaAlteracoes() override;
 
+    // Whether the window holds changes not saved (the close question asks only then): pending
+    // changes of the record or a record typed over. Screens with data of their own add theirs.
+    virtual bool DadosAlterados();
     // Delete with the question asked or (without) `retorno` standing for the answer.
     void excluiRegistro(data::Query* query, bool pergunta, int retorno);
     virtual QString perguntaExcluir() const = 0;

@@ -2,10 +2,13 @@
 
 #include "GridViews.h"
 #include "SqlRewrite.h"
+#include "data/database.h"
 #include "data/datasetmodel.h"
+#include "data/errors.h"
 #include "data/guard.h"
 #include "data/query.h"
 #include "data/tempquery.h"
+#include "module/uiservice.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -170,12 +173,73 @@ void FormBase::showEvent(QShowEvent* e) {
         qApp->installEventFilter(this);
         filtering_ = true;
     }
+    Carregando carga(this);
     data::guarded([&] { ensureCreated(); });
     showing_ = true;
     if (OnShow)
         data::guarded([&] { OnShow(); });
     data::guarded([&] { FormActivate(); });
     showing_ = false;
+}
+
+FormBase::Carregando::Carregando(FormBase* form) : form_(form) {
+    ++form->carregando_;
+}
+
+FormBase::Carregando::~Carregando() {
+    if (form_)
+        form_->fimDaCarga();
+}
+
+void FormBase::fimDaCarga() {
+    if (--carregando_ > 0)
+        return;
+    if (apagaAposCarga_) {
+        apagaAposCarga_ = fechaAposCarga_ = false;
+        deleteLater();
+    } else if (fechaAposCarga_) {
+        fechaAposCarga_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    }
+}
+
+void FormBase::DescartaAlteracoes() {
+    for (data::Query* q : findChildren<data::Query*>()) {
+        if (!q->active())
+            continue;
+        data::guarded([q] {
+            q->cancel();
+            q->cancelUpdates();
+        });
+    }
+}
+
+bool FormBase::saiSemGravar(std::exception_ptr falha) {
+    // Only what cannot be saved by trying again: a session still lost (the user did not connect
+    // again), or a record another user changed or deleted.
+    bool alterado = false;
+    try {
+        std::rethrow_exception(falha);
+    } catch (const data::RecordChangedError&) {
+        alterado = true;
+    } catch (...) {
+    }
+    data::Database* db = data::Database::find(QStringLiteral("Data_Base"));
+    const bool perdida = db && db->connectionLost();
+    if (!alterado && !perdida)
+        return false;
+    const QString motivo =
+        perdida ? tr("A conexão com o banco de dados foi perdida e o que esta tela tem a gravar "
+                     "não pôde ser gravado.")
+                : tr("O que esta tela tem a gravar não pôde ser gravado: outro usuário alterou "
+                     "ou excluiu os mesmos dados.");
+    if (ui::question(motivo + QLatin1Char('\n') +
+                         tr("Deseja fechar a tela e descartar as alterações não gravadas?"),
+                     ui::Yes | ui::No, ui::No, this) != ui::Yes)
+        return false;
+    DescartaAlteracoes();
+    return true;
 }
 
 void FormBase::hideEvent(QHideEvent* e) {
@@ -187,13 +251,35 @@ void FormBase::hideEvent(QHideEvent* e) {
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {
+    if (carregando_ > 0) {
+        // Closed while loading: the window goes once the load is over; the statement the
+        // database is running is asked to stop, so that this is soon.
+        fechaAposCarga_ = true;
+        if (data::Database* db = data::Database::find(QStringLiteral("Data_Base")); db && db->busy())
+            db->cancel();
+        e->ignore();
+        return;
+    }
     CloseAction action = CloseAction::Hide;
     bool ran = false;
     closing_ = true;
-    data::guarded([&] {
+    std::exception_ptr falha;
+    try {
         FormClose(action);
         ran = true;
-    });
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha) {
+        data::handleException(falha);
+        // A close handler that fails on every try (its session gone, its record changed by
+        // someone else) would keep the window forever: the user may leave it, giving up what it
+        // could not save.
+        if (saiSemGravar(falha)) {
+            ran = true;
+            action = CloseAction::Hide;
+        }
+    }
     // A failing close handler keeps the window open, as a refused close does.
     if (!ran || action == CloseAction::None) {
         closing_ = false;
@@ -226,6 +312,10 @@ void FormBase::changeEvent(QEvent* e) {
 }
 
 bool FormBase::event(QEvent* e) {
+    if (e->type() == QEvent::DeferredDelete && carregando_ > 0) {
+        apagaAposCarga_ = true;
+        return true;
+    }
     if (e->type() == QEvent::WindowActivate && isVisible())
         data::guarded([&] { FormActivate(); });
     return QDialog::event(e);

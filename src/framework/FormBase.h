@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QToolButton>
+#include <exception>
 #include <functional>
 
 class QFrame;
@@ -91,6 +92,23 @@ public:
 
     // Moves the focus to the next control in tab order.
     void selectNext();
+
+    // A load in progress (showing the window counts as one): a close asked for meanwhile waits
+    // until it ends (and cancels the statement the database is running, so that it ends soon),
+    // and so does the window's deletion through deleteLater(); either happens once the load is
+    // over. Without this a close inside the show handler left a modal window's loop running with
+    // the window hidden, and a deletion pulled the window from under the code loading it.
+    class Carregando {
+    public:
+        explicit Carregando(FormBase* form);
+        ~Carregando();
+        Carregando(const Carregando&) = delete;
+        Carregando& operator=(const Carregando&) = delete;
+
+    private:
+        QPointer<FormBase> form_;
+    };
+    bool carregando() const { return carregando_ > 0; }
     // Applies an Enter rule to a key seen before the control; true when the key is swallowed.
     bool applyEnterRule(EnterRule rule, QKeyEvent* e);
 
@@ -111,6 +129,9 @@ protected:
     }
     // Sets every text of the window; runs at construction and when the language changes.
     virtual void retranslateUi() {}
+    // Drops what the window holds unsaved (the window is leaving without saving it, after its
+    // session was lost): every dataset of the window back to what it last read or wrote.
+    virtual void DescartaAlteracoes();
 
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -123,6 +144,10 @@ public slots:
     void reject() override;
 
 private:
+    void fimDaCarga();
+    // The close handler failed with `falha`: whether the user lets the window go without what it
+    // holds (asked only when trying again cannot help).
+    bool saiSemGravar(std::exception_ptr falha);
     bool dispatchShortcut(QWidget* focus, QKeyEvent* e);
     bool handleKey(QWidget* focus, QKeyEvent* e);
     bool isFirstDelivery(QWidget* w, QEvent* e);
@@ -133,6 +158,9 @@ private:
     bool closing_ = false;
     bool showing_ = false;
     bool filtering_ = false;
+    int carregando_ = 0;
+    bool fechaAposCarga_ = false;
+    bool apagaAposCarga_ = false;
     int modalResult_ = mrNone;
     const QEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastReceiver_;

@@ -1,5 +1,6 @@
 #include "datamodule.h"
 
+#include "catalogoerros.h"
 #include "data/tempquery.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,17 @@ void TDataModule_Library::SetEmpresa(double empresa) {
     data::TempQuery q({QStringLiteral("SELECT KORVA.PKG_KORVA__SET_EMPRESA(:empresa)")});
     q->paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     q->open();
+    Vinculo.defineEmpresa(empresa);
+}
+
+void TDataModule_Library::VinculaSessao() {
+    Vinculo.registra(*Database1);
+    CatalogoErros::modulo().carrega(*Database1);
+    Database1->afterReset = [this](data::Database& db) { Vinculo.restaura(db); };
+}
+
+void TDataModule_Library::Reconecta() {
+    Database1->reset();
 }
 
 void TDataModule_Library::Database1AfterConnect(data::Database& db) {
@@ -83,6 +95,7 @@ void TDataModule_Library::Database1AfterConnect(data::Database& db) {
     q->paramByName(QStringLiteral("empresa"))
         .setAsFloat(parametroNumerico(db, QStringLiteral("DEFAULT COMPANY"), 1));
     q->open();
+    VinculaSessao();
 }
 
 } // namespace compras

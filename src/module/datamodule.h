@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "language.h"
+#include "vinculosessao.h"
 
 #include <QObject>
 
@@ -21,6 +22,16 @@ public:
 
     // Changes the session's current company.
     void SetEmpresa(double empresa);
+
+    // Keeps how Database1's session is bound (role, settings, identity), reads the error
+    // catalogue, and lets a lost session be replaced by one bound the same way: DBSync calls it
+    // once the host's session is attached, Database1AfterConnect for a session of the module's
+    // own.
+    void VinculaSessao();
+    // Establishes a lost session again, bound as the first one (Database::reset); the datasets
+    // keep what the user typed. Throws when the server cannot be reached.
+    void Reconecta();
+    VinculoSessao Vinculo;
 
     // Runs only when Database1 opens a session of its own (no host handle).
     void Database1AfterConnect(data::Database& db);

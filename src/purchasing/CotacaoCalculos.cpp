@@ -25,6 +25,19 @@ double TotalFornecedor(double somaItens, const AjusteFornecedor& a) {
     return a.valorFrete + somaItens + acrescimo - desconto;
 }
 
+double MenorValorConvertido(const std::vector<double>& totais) {
+    double menor = 0;
+    bool algum = false;
+    for (double t : totais) {
+        if (t == 0)
+            continue;
+        if (!algum || t < menor)
+            menor = t;
+        algum = true;
+    }
+    return menor;
+}
+
 QVariant PercentualMenorValor(double c, double m) {
     // A zero ideal value (every total zero or negative totals) gives no percentage rather than
     // a division by zero.

@@ -3,6 +3,7 @@
 // the ideal (lowest) value. Kept apart from the screens so that the figures can be checked alone.
 
 #include <QVariant>
+#include <vector>
 
 namespace compras::purchasing {
 
@@ -33,6 +34,10 @@ struct AjusteFornecedor {
 // Freight + items + surcharge − discount; percentages apply to the items only, never to the
 // freight.
 double TotalFornecedor(double somaItens, const AjusteFornecedor& ajuste);
+
+// The ideal value of a row: the least of the suppliers' converted totals that are not 0; 0 when
+// every one is 0.
+double MenorValorConvertido(const std::vector<double>& totais);
 
 // Distance of a converted total from the ideal value, in percent: Null when the supplier quoted
 // nothing (or there is no ideal value), 0 at the ideal, positive above it, negative below.

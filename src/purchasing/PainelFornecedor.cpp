@@ -96,26 +96,23 @@ QStringList PainelFornecedor::sqlFornecedor() {
     };
 }
 
-// "Nenhum" is how the row shows the absence of a file; it is never stored as a file name.
-QStringList PainelFornecedor::sqlModifica() {
-    return {
-        QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
-        QStringLiteral("   SET CODIGO_MOEDA = :CODIGO_MOEDA, TIPO_FRETE = :TIPO_FRETE, "
-                       "VALOR_FRETE = :VALOR_FRETE,"),
-        QStringLiteral("       DESCONTO = :DESCONTO, ACRESCIMO = :ACRESCIMO, TIPO_ACRESCIMO = "
-                       ":TIPO_ACRESCIMO,"),
-        QStringLiteral("       PRAZO_ENTREGA = :PRAZO_ENTREGA, VALOR_TOTAL = :VALOR_TOTAL, "
-                       "ENCERRADA = :ENCERRADA,"),
-        QStringLiteral("       TIPO_DESCONTO = :TIPO_DESCONTO, DATA_VALIDADE = :DATA_VALIDADE, "
-                       "OBSERVACAO = :OBSERVACAO,"),
-        QStringLiteral("       ENVIOU_PROPOSTA = :ENVIOU_PROPOSTA, SEQUENCIAL_LOCAL_ENTREGA = "
-                       ":SEQUENCIAL_LOCAL_ENTREGA,"),
-        QStringLiteral("       ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA,"),
-        QStringLiteral("       NOME_ANEXO = NULLIF(:NOME_ANEXO, 'Nenhum'), FORMATO_ENVIO = "
-                       ":FORMATO_ENVIO,"),
-        QStringLiteral("       OBSERVACAO_FORNECEDOR = :OBSERVACAO_FORNECEDOR"),
-        QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR"),
-    };
+// What a save of the supplier's row writes: only the columns the buyer changed, and only while
+// the stored ones are still those the workspace read (another buyer's freight or the condition's
+// discount another buyer changed is kept, and this buyer is told). "Nenhum" is how the row shows
+// the absence of a file; it is never stored as a file name.
+QList<data::UpdateSql::Column> PainelFornecedor::colunasGravadas() {
+    QList<data::UpdateSql::Column> colunas;
+    for (const char* c :
+         {"CODIGO_MOEDA", "TIPO_FRETE", "VALOR_FRETE", "DESCONTO", "ACRESCIMO", "TIPO_ACRESCIMO",
+          "PRAZO_ENTREGA", "ENCERRADA", "TIPO_DESCONTO", "DATA_VALIDADE", "OBSERVACAO",
+          "ENVIOU_PROPOSTA", "SEQUENCIAL_LOCAL_ENTREGA", "ID_CONDICAO_PAGAMENTO_COMPRA",
+          "FORMATO_ENVIO", "OBSERVACAO_FORNECEDOR"})
+        colunas.append({QString::fromLatin1(c), QString(), QString()});
+    // The total follows the lines and the header's own figures; whoever saves recomputes it.
+    colunas.append({QStringLiteral("VALOR_TOTAL"), QString(), QString(), false});
+    colunas.append({QStringLiteral("NOME_ANEXO"), QStringLiteral("NULLIF(:NOME_ANEXO, 'Nenhum')"),
+                    QStringLiteral("COALESCE(NOME_ANEXO, 'Nenhum')")});
+    return colunas;
 }
 
 QStringList PainelFornecedor::sqlInsere() {
@@ -191,7 +188,8 @@ PainelFornecedor::PainelFornecedor(TF_CotacaoCompraDetalhe* form, int n, QWidget
 
 void PainelFornecedor::criaDados() {
     Upd_Fornecedor = new data::UpdateSql(this, QStringLiteral("Upd_Fornecedor") + sufixo());
-    Upd_Fornecedor->modifySql = sqlModifica();
+    Upd_Fornecedor->setTable(QStringLiteral("KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+                             {QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")}, colunasGravadas());
     Upd_Fornecedor->insertSql = sqlInsere();
     Upd_Fornecedor->deleteSql = sqlExclui();
     Q_Fornecedor = new data::Query(this, QStringLiteral("Q_Fornecedor") + sufixo());
@@ -209,6 +207,32 @@ void PainelFornecedor::criaDados() {
     for (const char* campo : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
         Q_Fornecedor->addField(QString::fromLatin1(campo))
             ->setDisplayFormat(QStringLiteral(",0.00"));
+}
+
+void PainelFornecedor::rotulaCampos() {
+    // As the header's labels name them (a value refused or changed by another user says so).
+    const std::pair<const char*, QString> rotulos[] = {
+        {"SEQUENCIAL_LOCAL_ENTREGA", tr("Local Entrega")},
+        {"PRAZO_ENTREGA", tr("Prazo Entrega")},
+        {"DATA_VALIDADE", tr("Validade")},
+        {"ID_CONDICAO_PAGAMENTO_COMPRA", tr("Prazo Pagamento")},
+        {"CODIGO_MOEDA", tr("Moeda")},
+        {"TIPO_FRETE", tr("Frete por Conta")},
+        {"VALOR_FRETE", tr("Valor Frete")},
+        {"OBSERVACAO_FORNECEDOR", tr("Observações")},
+        {"OBSERVACAO", tr("Observação")},
+        {"VALOR_TOTAL", tr("Total")},
+        {"DESCONTO", tr("Desconto")},
+        {"ACRESCIMO", tr("Acréscimo")},
+        {"TIPO_DESCONTO", tr("Tipo do Desconto")},
+        {"TIPO_ACRESCIMO", tr("Tipo do Acréscimo")},
+        {"ENCERRADA", tr("Cotação encerrada")},
+        {"ENVIOU_PROPOSTA", tr("Proposta enviada")},
+        {"FORMATO_ENVIO", tr("Formato Envio")},
+        {"NOME_ANEXO", tr("Anexo")},
+    };
+    for (const auto& [campo, rotulo] : rotulos)
+        Q_Fornecedor->addField(QString::fromLatin1(campo))->setDisplayLabel(rotulo);
 }
 
 void PainelFornecedor::criaMovimentacao() {
@@ -520,6 +544,7 @@ void PainelFornecedor::retranslateUi() {
                               tr("Tipo"),  tr("Acresc"),   tr("Desc"),  tr("Total"), tr("Marca")};
     for (int i = 0; i < titulos.size(); ++i)
         cxGridFor->Columns(i)->setCaption(titulos[i]);
+    rotulaCampos();
 }
 
 QList<QObject*> PainelFornecedor::componentes() const {

@@ -65,7 +65,7 @@ public:
 
     // The statements of the supplier's quotation row.
     static QStringList sqlFornecedor();
-    static QStringList sqlModifica();
+    static QList<data::UpdateSql::Column> colunasGravadas();
     static QStringList sqlInsere();
     static QStringList sqlExclui();
     static QStringList sqlPrazoPagamento();
@@ -158,6 +158,7 @@ private:
     void criaCabecalho();
     void criaBotoes();
     void pinta(QWidget* w, const QColor& c);
+    void rotulaCampos();
 
     TF_CotacaoCompraDetalhe* form_;
     int n_;

@@ -65,6 +65,7 @@ namespace compras::purchasing {
 
 class PainelFornecedor;
 class TF_CotacaoCompraDetalheFechamento;
+struct ColunaItemCotacao;
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -218,6 +219,9 @@ public:
 
     // --- a supplier's header ------------------------------------------------------------------
     void ValorTotalFornecedor(data::Query* DataSet);
+    // The same from the sum of the supplier's stored lines when it is known (a line's save
+    // returns it).
+    void ValorTotalFornecedor(data::Query* DataSet, double somaItens);
     void AtualizaDadosFornecedor(int AIndiceFornecedor);
     void Q_FornecedorBeforePost(PainelFornecedor* p);
     void Q_FornecedorAfterPost(data::Query& DataSet);
@@ -246,6 +250,9 @@ public:
     void AnexaDocumento(PainelFornecedor* p);
     void RemoveAnexo(PainelFornecedor* p);
     void AbreAnexo(PainelFornecedor* p);
+    // Whether an attachment of this name is opened with the system's program: only types that
+    // cannot run code on the user's machine without asking.
+    static bool AnexoSeguro(const QString& nome);
 
     // --- the process header -------------------------------------------------------------------
     void b_LocalClick();
@@ -369,12 +376,21 @@ private:
 
     // --- quote entry --------------------------------------------------------------------------
     void ligaCamposDoMaterial();
+    // How the buyer knows a field of supplier n's block: the grid's caption and the supplier.
+    QString rotuloItem(int n, const QString& campo) const;
+    // Writes supplier p's changed columns of the current row (record `registro`); returns the sum
+    // of the supplier's lines. A line not as read is refreshed and RecordChangedError raised.
+    double gravaLinhaItem(PainelFornecedor* p, int registro,
+                          const QList<ColunaItemCotacao>& colunas);
+    [[noreturn]] void linhaItemAlterada(PainelFornecedor* p, int registro);
+    void retomaItem();
     double valorIndice(int n);
     bool postaFornecedor(PainelFornecedor* p);
     // A closed quotation whose delivery term or payment condition alone is being extended.
     bool soProrrogacao(const data::Query& DataSet) const;
     QString converterAtual() const;
     QString pastaAnexos() const;
+    void anexoGravado(PainelFornecedor* p, const QString& nome);
 
     QHash<QString, double> indices_; // currency index values of the open item list
 

@@ -4,6 +4,7 @@
 // fields.
 
 #include "CotacaoCalculos.h"
+#include "GravacaoItemCotacao.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompra.h"
 #include "U_CotacaoCompraDetalhe.h"
@@ -11,6 +12,7 @@
 #include "data/tempquery.h"
 #include "finance/U_CondicaoPagamentoCompra.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "module/catalogoerros.h"
 #include "module/routines.h"
 #include "module/tempfiles.h"
 #include "module/uiservice.h"
@@ -70,10 +72,17 @@ bool pressionaPesquisa(QKeyEvent* e, framework::TSpeedButton* botao) {
 // --- item totals -------------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalhe::ligaCamposDoMaterial() {
-    for (int i = 1; i <= nFornecedores_; ++i)
+    for (int i = 1; i <= nFornecedores_; ++i) {
         for (const char* campo : kCamposDoTotal)
             Q_Material->fieldByName(QString::fromLatin1(campo) + QStringLiteral("_%1").arg(i))
                 ->onChange = [this](Field&) { RecalculaTotalItem(); };
+        // A value refused where it is typed names the column and the supplier.
+        for (const ColunaItemCotacao& c : ColunasItemCotacao()) {
+            const QString campo = QString::fromLatin1(c.campo);
+            Q_Material->fieldByName(campo + QStringLiteral("_%1").arg(i))
+                ->setDisplayLabel(rotuloItem(i, campo));
+        }
+    }
 }
 
 double TF_CotacaoCompraDetalhe::valorIndice(int n) {
@@ -133,17 +142,9 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
     Field* menor = Q_Material->fieldByName(QStringLiteral("MENOR_VALOR"));
     if (algum) {
         const double anterior = menor->asFloat();
-        QStringList valores;
-        for (int i = 1; i <= n; ++i)
-            if (convertido[size_t(i)] != 0)
-                valores << QStringLiteral(":valor_%1::numeric").arg(i);
-        TempQuery q({QStringLiteral("select  LEAST(") + valores.join(QLatin1Char(',')) +
-                     QStringLiteral(") menor_valor from dual")});
-        for (int i = 1; i <= n; ++i)
-            if (convertido[size_t(i)] != 0)
-                q->paramByName(QStringLiteral("valor_%1").arg(i)).setAsFloat(convertido[size_t(i)]);
-        q->open();
-        const double novo = q->fieldByName(QStringLiteral("menor_valor"))->asFloat();
+        // The least of the non-zero totals, worked out here: asking the database for it cost a
+        // round trip on every value typed and on every save.
+        const double novo = MenorValorConvertido(convertido);
         menor->setAsFloat(novo);
         Field* total = Q_Material->fieldByName(QStringLiteral("TOTAL_MENOR_VALOR"));
         total->setAsFloat(total->asFloat() - anterior + novo);
@@ -241,61 +242,131 @@ void TF_CotacaoCompraDetalhe::ValidaValorItem() {
     }
 }
 
+QString TF_CotacaoCompraDetalhe::rotuloItem(int n, const QString& campo) const {
+    QString coluna = campo;
+    if (PainelFornecedor* p = painelFornecedor(n))
+        if (framework::TcxGridColumn* c = p->coluna(campo); c && !c->Caption().isEmpty())
+            coluna = c->Caption();
+    PainelFornecedor* p = painelFornecedor(n);
+    const QString fornecedor =
+        p && p->Q_Fornecedor->active() && !p->Q_Fornecedor->isEmpty()
+            ? p->Q_Fornecedor->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->asString()
+            : tr("fornecedor %1").arg(n);
+    return coluna + QStringLiteral(" - ") + fornecedor;
+}
+
 void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost() {
-    static const struct {
-        const char* coluna;
-        const char* campo; // of the supplier's block; null: the row's own
-    } kColunas[] = {
-        {"QUANTIDADE", "QUANTIDADE"},
-        {"QUANTIDADE_COMPRA", "QUANTIDADE_COMPRA"},
-        {"VALOR_UNITARIO", "VALOR_UNITARIO"},
-        {"CODIGO_UNIDADE_MEDIDA", nullptr},
-        {"VALOR_IMPOSTO", "VALOR_IMPOSTO"},
-        {"PERCENTUAL_ICMS", "PERCENTUAL_ICMS"},
-        {"VALOR_TOTAL", "VALOR_TOTAL"},
-        {"PRAZO_ENTREGA", "PRAZO_ENTREGA"},
-        {"MARCA", "MARCA"},
-        {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO"},
-        {"VALOR_DESCONTO", "VALOR_DESCONTO"},
-        {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
+    // Of each supplier whose line of the material the buyer changed, only the changed columns,
+    // all of the row in one transaction: every supplier's new values, or none.
+    struct Linha {
+        PainelFornecedor* p;
+        QList<ColunaItemCotacao> colunas;
+        double somaItens = 0;
     };
-    QStringList sql{QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_MATERIAL")};
-    QStringList atribuicoes;
-    for (const auto& c : kColunas)
-        atribuicoes << QStringLiteral("%1 = :%2")
-                           .arg(QString::fromLatin1(c.coluna),
-                                QString::fromLatin1(c.coluna).toLower());
-    atribuicoes << QStringLiteral("TIPO_IMPOSTO = :tipo_imposto");
-    sql << QStringLiteral("   SET ") + atribuicoes.join(QStringLiteral(",\n       "))
-        << QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = :id_cotacao_compra_fornecedor")
-        << QStringLiteral("   AND CODIGO_MATERIAL = :codigo_material");
-    const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
+    std::vector<Linha> linhas;
     for (int i = 1; i <= nFornecedores_; ++i) {
         PainelFornecedor* p = painelFornecedor(i);
         if (!p || !p->Q_Fornecedor->active() || p->Q_Fornecedor->isEmpty())
             continue;
-        const QString s = QStringLiteral("_%1").arg(i);
-        TempQuery q(sql);
-        for (const auto& c : kColunas) {
-            const QString origem =
-                c.campo ? QString::fromLatin1(c.campo) + s : QString::fromLatin1(c.coluna);
-            q->paramByName(QString::fromLatin1(c.coluna).toLower())
-                .setValue(Q_Material->fieldByName(origem)->value());
+        // A supplier without a line of the material has nothing to write.
+        if (data::isNull(
+                Q_Material->fieldByName(QStringLiteral("ENCERRADA_%1").arg(i))->oldValue()))
+            continue;
+        Linha linha{p, {}};
+        for (const ColunaItemCotacao& c : ColunasItemCotacao()) {
+            Field* f = Q_Material->fieldByName(QString::fromLatin1(c.campo) +
+                                               QStringLiteral("_%1").arg(i));
+            if (!data::variantsEqual(f->value(), f->oldValue()))
+                linha.colunas << c;
         }
-        const bool percentual =
-            Q_Material->fieldByName(QStringLiteral("TIPO_IMPOSTO") + s)->asString().trimmed() ==
-            QLatin1String("%");
-        q->paramByName(QStringLiteral("tipo_imposto"))
-            .setAsString(percentual ? QStringLiteral("P") : QStringLiteral("V"));
-        q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
-            .setValue(p->Q_Fornecedor->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))
-                          ->value());
-        q->paramByName(QStringLiteral("codigo_material")).setValue(material);
-        q->execSql();
-        ValorTotalFornecedor(p->Q_Fornecedor);
+        if (!linha.colunas.isEmpty())
+            linhas.push_back(linha);
+    }
+    if (!linhas.empty()) {
+        const int registro = Q_Material->recNo() - 1;
+        data::emTransacao(
+            Q_Material->database(),
+            [&] {
+                for (Linha& l : linhas)
+                    l.somaItens = gravaLinhaItem(l.p, registro, l.colunas);
+            },
+            [this] { retomaItem(); });
+        for (const Linha& l : linhas)
+            ValorTotalFornecedor(l.p->Q_Fornecedor, l.somaItens);
     }
     // The row is now what the database holds: "before the edit" starts from here.
     Q_Material->commitUpdates();
+}
+
+double TF_CotacaoCompraDetalhe::gravaLinhaItem(PainelFornecedor* p, int registro,
+                                               const QList<ColunaItemCotacao>& colunas) {
+    const QString s = p->sufixo();
+    const QVariant fornecedor =
+        p->Q_Fornecedor->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value();
+    const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
+    TempQuery q(SqlGravaItemCotacao(colunas));
+    for (const ColunaItemCotacao& c : colunas) {
+        const QString coluna = QString::fromLatin1(c.coluna).toLower();
+        Field* f = Q_Material->fieldByName(QString::fromLatin1(c.campo) + s);
+        QVariant novo = f->value();
+        if (c.tipo == ColunaItemCotacao::Tipo::TipoImposto)
+            novo = f->asString().trimmed() == QLatin1String("%") ? QStringLiteral("P")
+                                                                 : QStringLiteral("V");
+        q->paramByName(QStringLiteral("novo_") + coluna).setValue(novo);
+        q->paramByName(QStringLiteral("lido_") + coluna).setValue(f->oldValue());
+    }
+    q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(fornecedor);
+    q->paramByName(QStringLiteral("codigo_material")).setValue(material);
+    q->open();
+    if (q->fieldByName(QStringLiteral("ALTERADAS"))->asInteger() == 0)
+        linhaItemAlterada(p, registro);
+    return q->fieldByName(QStringLiteral("TOTAL_FORNECEDOR"))->asFloat();
+}
+
+void TF_CotacaoCompraDetalhe::linhaItemAlterada(PainelFornecedor* p, int registro) {
+    const QString s = p->sufixo();
+    TempQuery atual(SqlLeItemCotacao());
+    atual->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(
+            p->Q_Fornecedor->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    atual->paramByName(QStringLiteral("codigo_material"))
+        .setValue(Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value());
+    atual->open();
+    if (atual->isEmpty())
+        throw data::RecordChangedError({}, true);
+    QHash<int, QVariant> agora;
+    QList<data::RecordChangedError::Change> diferencas;
+    auto toma = [&](const QString& campo, const QString& coluna) {
+        Field* f = Q_Material->fieldByName(campo + s);
+        QVariant v = atual->fieldByName(coluna)->value();
+        try {
+            v = data::convertToType(v, f->dataType());
+        } catch (const std::invalid_argument&) {
+        }
+        agora.insert(f->index(), v);
+        const QVariant lido = f->oldValue();
+        const bool numero = f->isNumeric();
+        const bool igual = numero ? data::variantToDouble(lido) == data::variantToDouble(v)
+                                  : data::variantToText(lido) == data::variantToText(v);
+        if (!igual)
+            diferencas.append({f->fieldName(), rotuloItem(p->indice(), campo), lido, v});
+    };
+    for (const ColunaItemCotacao& c : ColunasItemCotacao())
+        toma(QString::fromLatin1(c.campo), QString::fromLatin1(c.coluna));
+    toma(QStringLiteral("ENCERRADA"), QStringLiteral("ENCERRADA"));
+    // What the others wrote is what the row holds from now on; what the buyer typed over it stays
+    // typed, to be saved again.
+    Q_Material->refreshStoredValues(registro, agora);
+    throw data::RecordChangedError(diferencas);
+}
+
+void TF_CotacaoCompraDetalhe::retomaItem() {
+    // The row goes back into edit with what the buyer typed, its totals recomputed over what the
+    // database holds now, for a second save.
+    if (!Q_Material->active() || editando(Q_Material))
+        return;
+    Q_Material->edit();
+    RecalculaTotalItem();
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialAfterInsert() {
@@ -312,8 +383,6 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais() {
 void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(Query* DataSet) {
     if (!DataSet || !DataSet->active() || DataSet->isEmpty())
         return;
-    if (!editando(DataSet))
-        DataSet->edit();
     TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ COALESCE(SUM(VALOR_TOTAL), 0) TOTAL"),
                  QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
                  QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
@@ -321,6 +390,14 @@ void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(Query* DataSet) {
     q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
         .setValue(DataSet->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
     q->open();
+    ValorTotalFornecedor(DataSet, q->fieldByName(QStringLiteral("TOTAL"))->asFloat());
+}
+
+void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(Query* DataSet, double somaItens) {
+    if (!DataSet || !DataSet->active() || DataSet->isEmpty())
+        return;
+    if (!editando(DataSet))
+        DataSet->edit();
     AjusteFornecedor ajuste;
     ajuste.valorFrete = DataSet->fieldByName(QStringLiteral("VALOR_FRETE"))->asFloat();
     ajuste.desconto = DataSet->fieldByName(QStringLiteral("DESCONTO"))->asFloat();
@@ -332,7 +409,7 @@ void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(Query* DataSet) {
         DataSet->fieldByName(QStringLiteral("DESCRICAO_TIPO_ACRESCIMO"))->asString().trimmed() ==
         QLatin1String("%");
     DataSet->fieldByName(QStringLiteral("VALOR_TOTAL"))
-        ->setAsFloat(TotalFornecedor(q->fieldByName(QStringLiteral("TOTAL"))->asFloat(), ajuste));
+        ->setAsFloat(TotalFornecedor(somaItens, ajuste));
 }
 
 void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int AIndiceFornecedor) {
@@ -467,7 +544,12 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
                 q->open();
             }
         },
-        [&] { DataSet.edit(); });
+        [&] {
+            // Back into edit with what the buyer typed; the total over the lines as they are now
+            // (another user's save may have been what stopped this one).
+            DataSet.edit();
+            ValorTotalFornecedor(&DataSet);
+        });
     DataSet.commitUpdates();
     if (itens)
         reabreMaterial();
@@ -652,7 +734,6 @@ void TF_CotacaoCompraDetalhe::AnexaDocumento(PainelFornecedor* p) {
         nome->setAsString(QStringLiteral("Nenhum"));
         return;
     }
-    nome->setAsString(nomeArquivo);
     try {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
@@ -666,12 +747,27 @@ void TF_CotacaoCompraDetalhe::AnexaDocumento(PainelFornecedor* p) {
         u->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
             .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
         u->execSql();
-    } catch (const std::exception& e) {
+        if (u->rowsAffected() == 0)
+            throw data::RecordChangedError({}, true);
+    } catch (...) {
         ui::error(tr("Erro ao Anexar o Arquivo. Por favor verifique.") +
-                      QString::fromUtf8(e.what()),
+                      textoBruto(std::current_exception()),
                   this);
         nome->setAsString(QStringLiteral("Nenhum"));
+        return;
     }
+    anexoGravado(p, nomeArquivo);
+}
+
+void TF_CotacaoCompraDetalhe::anexoGravado(PainelFornecedor* p, const QString& nome) {
+    // The row holds the name the database now holds as read, so that the next save of the
+    // supplier does not write it again (nor find it changed by someone else).
+    Query* q = p->Q_Fornecedor;
+    if (editando(q))
+        q->cancel();
+    q->refreshStoredValues(q->recNo() - 1,
+                           {{q->fieldByName(QStringLiteral("NOME_ANEXO"))->index(), nome}});
+    q->edit();
 }
 
 void TF_CotacaoCompraDetalhe::RemoveAnexo(PainelFornecedor* p) {
@@ -685,7 +781,25 @@ void TF_CotacaoCompraDetalhe::RemoveAnexo(PainelFornecedor* p) {
     u->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
         .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
     u->execSql();
-    q->fieldByName(QStringLiteral("NOME_ANEXO"))->setAsString(QStringLiteral("Nenhum"));
+    if (u->rowsAffected() == 0)
+        throw data::RecordChangedError({}, true);
+    anexoGravado(p, QStringLiteral("Nenhum"));
+}
+
+bool TF_CotacaoCompraDetalhe::AnexoSeguro(const QString& nome) {
+    // Documents and pictures, which the programs that open them show without running anything
+    // of theirs (macro-enabled office files excepted); whatever else the system might run (a
+    // ".desktop" launcher, a script, a program) is not opened from here.
+    static const QStringList seguros{
+        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("csv"),
+        QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+        QStringLiteral("gif"),  QStringLiteral("bmp"),  QStringLiteral("tif"),
+        QStringLiteral("tiff"), QStringLiteral("webp"), QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("ods"),  QStringLiteral("doc"),
+        QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("rtf"),
+        QStringLiteral("ppt"),  QStringLiteral("pptx"), QStringLiteral("odp")};
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return ponto > 0 && seguros.contains(nome.mid(ponto + 1).trimmed().toLower());
 }
 
 void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
@@ -702,9 +816,16 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
     // Without a stored file there is nothing to open.
     if (a->isEmpty() || a->fieldByName(QStringLiteral("ANEXO"))->isNull())
         return;
-    const QString caminho =
-        QDir(pastaAnexos())
-            .filePath(NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString()));
+    const QString nome = NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString());
+    if (!AnexoSeguro(nome)) {
+        ui::warning(tr("O anexo \"%1\" não foi aberto: arquivos deste tipo podem executar "
+                       "programas no computador. Abra-o fora do sistema, somente se confiar na "
+                       "sua origem.")
+                        .arg(nome),
+                    this);
+        return;
+    }
+    const QString caminho = QDir(pastaAnexos()).filePath(nome);
     QFile::remove(caminho);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

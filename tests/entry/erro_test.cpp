@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 using namespace compras;
 using testing_support::ScreenTest;
@@ -69,6 +70,8 @@ protected:
             return;
         InicializaModulo();
         DataModule_Library->Database1->attach(conn);
+        // As DBSync does once the host's session is attached.
+        DataModule_Library->VinculaSessao();
         CriaSingletons(ModuleOwner());
         InstalaTratadorErros();
     }
@@ -139,11 +142,38 @@ TEST_F(ErroTest, SecondErrorOverwritesTheFirstAndAbortIsSilent) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(ErroTest, AFailingLookupShowsNothingAndGoesOn) {
-    DataModule_Library->Database1->detach();
-    EXPECT_THROW(F_Erro->Translate(nullptr, QStringLiteral("qualquer")), data::DatabaseError);
-    EXPECT_FALSE(F_Erro->isVisible());
-    DataModule_Library->Database1->attach(conn);
+// The message of an error never depends on the session: with the session gone the window still
+// shows the catalogue's words (read when the module bound to the session), and for a lost
+// connection offers to connect again; the new session is bound as the first one.
+TEST_F(ErroTest, ALostSessionIsWordedWithoutTheDatabaseAndCanBeReconnected) {
+    data::TempQuery antes({"select korva.sessao_atual()"});
+    antes->open();
+    const QString chave = antes->field(0)->asString();
+    antes->close();
+    TestDatabase::instance().exec(
+        QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+    fechaQuandoAbrir();
+    ui->answer(ui::Yes);
+    ui->answer(ui::Ok);
+    data::guarded([] {
+        data::TempQuery q({"select 1"});
+        q->open();
+    });
+    ASSERT_EQ(mostrado.size(), 1);
+    EXPECT_EQ(mostrado[0], QStringLiteral("A conexão com o banco de dados foi perdida."));
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("57P01") ||
+                F_Erro->sMensagemTecnica.contains("08006"))
+        << F_Erro->sMensagemTecnica.toStdString();
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(ui->messages[0].text.startsWith(
+        QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?")));
+    EXPECT_EQ(ui->messages[1].text,
+              QStringLiteral("A conexão com o banco de dados foi restabelecida."));
+    EXPECT_FALSE(DataModule_Library->Database1->connectionLost());
+    data::TempQuery depois({"select korva.sessao_atual()"});
+    depois->open();
+    EXPECT_NE(depois->field(0)->asString(), chave);
+    EXPECT_EQ(DataModule_Library->Vinculo.chave(), depois->field(0)->asString());
 }
 
 TEST_F(ErroTest, AccountingErrorsShowTheInconsistenciesAndTheResetAlwaysRuns) {

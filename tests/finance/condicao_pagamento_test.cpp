@@ -90,15 +90,14 @@ TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreen
         focaliza(detalhe()->DBEdit2);
         digita(detalhe()->DBEdit2, "2,5");
 
-        // The first instalment saves the new condition.
+        // The instalments are written with the condition, when it is saved: nothing yet.
         detalhe()->B_Adiciona->click();
-        EXPECT_EQ(scalar("select descricao || ' ' || desconto from "
-                         "korva_mat.condicao_pagamento_compra where id_condicao_pagamento_compra "
-                         "= " +
+        EXPECT_EQ(scalar("select count(*) from korva_mat.condicao_pagamento_compra where "
+                         "id_condicao_pagamento_compra = " +
                          id),
-                  "ENTRADA + 30 DDL 2.5000");
+                  "0");
         EXPECT_EQ(parcelas()->state(), DataSetState::Insert);
-        EXPECT_EQ(lista->MainTable->state(), DataSetState::Edit);
+        EXPECT_EQ(lista->MainTable->state(), DataSetState::Insert);
 
         // The payment form chosen with the ellipsis of the cell's editor.
         grade()->setCurrentIndex(celula("CODIGO_FORMA_PAGAMENTO"));
@@ -125,9 +124,10 @@ TEST_F(CondicaoPagamentoTest, RegistersAConditionWithInstalmentsThroughTheScreen
         EXPECT_EQ(parcelas()->fieldByName("CODIGO_FORMA_PAGAMENTO")->asInteger(), 1);
         digitaCelula("PERCENTUAL_PAGAMENTO", "40");
 
-        // A typed code; adding the next instalment writes the previous one.
+        // A typed code; adding the next instalment keeps the previous one for the save.
         adicionaParcela("4", "60");
-        EXPECT_EQ(soma(id), "40.00");
+        EXPECT_EQ(soma(id), "0.00");
+        EXPECT_EQ(parcelas()->recordCount(), 2);
         EXPECT_EQ(parcelas()->fieldByName("DESCRICAO_FORMA_PAGAMENTO")->asString(), "30 DDL");
         EXPECT_EQ(grade()
                       ->datasetModel()
@@ -185,7 +185,7 @@ TEST_F(CondicaoPagamentoTest, ClosesOnlyWhenTheInstalmentsAddUpToExactlyOneHundr
             ASSERT_NE(ui->lastMessage(), nullptr);
             EXPECT_EQ(ui->lastMessage()->text, kSoma);
             EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
-            EXPECT_EQ(lista->MainTable->state(), DataSetState::Edit) << nome;
+            EXPECT_NE(lista->MainTable->state(), DataSetState::Browse) << nome;
             // Corrected, the form lets the buyer go.
             parcelas()->last();
             digitaCelula("PERCENTUAL_PAGAMENTO", c.correcao);
@@ -216,8 +216,9 @@ TEST_F(CondicaoPagamentoTest, MovingToANewConditionAlsoNeedsOneHundred) {
         detalhe()->B_Novo->click();
         EXPECT_EQ(ui->lastMessage()->text, kSoma);
         EXPECT_EQ(detalhe()->DBText1->text(), "7"); // still on the condition
-        EXPECT_EQ(soma("7"), "90.00");
+        EXPECT_EQ(soma("7"), "100.00");             // nothing of it written
         digitaCelula("PERCENTUAL_PAGAMENTO", "50");
+        ui->answer(compras::ui::Yes); // save the changes?
         detalhe()->B_Sair->click();
     });
     lista->B_Altera->click();
@@ -243,19 +244,20 @@ TEST_F(CondicaoPagamentoTest, AdvancePaymentOnlyWithACashForm) {
                          "id_condicao_pagamento_compra_i = 2"),
                   "0");
 
-        // Paid in cash, the advance is accepted and written at once.
+        // Paid in cash, the advance is accepted, and written with the condition.
         digitaCelula("CODIGO_FORMA_PAGAMENTO", "1");
         marca("GERAR_ADIANTAMENTO", true);
         EXPECT_EQ(parcelas()->state(), DataSetState::Browse);
-        EXPECT_EQ(scalar("select codigo_forma_pagamento || ':' || gerar_adiantamento from "
-                         "korva_mat.condicao_pagamento_compra_item where "
-                         "id_condicao_pagamento_compra_i = 2"),
-                  "1:1");
+        ui->answer(compras::ui::Yes); // save the changes?
         detalhe()->B_Sair->click();
     });
     lista->B_Altera->click();
     EXPECT_TRUE(modal.done());
-    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(scalar("select codigo_forma_pagamento || ':' || gerar_adiantamento from "
+                     "korva_mat.condicao_pagamento_compra_item where "
+                     "id_condicao_pagamento_compra_i = 2"),
+              "1:1");
+    EXPECT_EQ(ui->messages.size(), 2u);
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
 }
 
@@ -298,6 +300,7 @@ TEST_F(CondicaoPagamentoTest, ThePaymentFormDecidesWhetherTheInstalmentHasADate)
         EXPECT_TRUE(editavel("DATA"));
         parcelas()->last();
         EXPECT_FALSE(editavel("DATA"));
+        ui->answer(compras::ui::Yes); // save the changes?
         detalhe()->B_Sair->click();
     });
     lista->B_Altera->click();
@@ -310,7 +313,7 @@ TEST_F(CondicaoPagamentoTest, ThePaymentFormDecidesWhetherTheInstalmentHasADate)
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
 }
 
-TEST_F(CondicaoPagamentoTest, DeletingAnInstalmentAsksAndWritesAtOnce) {
+TEST_F(CondicaoPagamentoTest, DeletingAnInstalmentAsksAndIsWrittenWithTheCondition) {
     abre();
     posiciona(3); // 30/60/90 DIAS: 33.33 + 33.33 + 33.34
     modal.then([&](QWidget*) {
@@ -329,14 +332,17 @@ TEST_F(CondicaoPagamentoTest, DeletingAnInstalmentAsksAndWritesAtOnce) {
         ui->answer(compras::ui::Yes);
         tecla(grade(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(parcelas()->recordCount(), 2);
-        EXPECT_EQ(soma("3"), "66.66");
+        EXPECT_EQ(soma("3"), "100.00"); // deleted with the condition's save
         EXPECT_FALSE(db->inTransaction());
 
+        ui->answer(compras::ui::Yes); // save the changes?
         ui->answer(compras::ui::Ok);
         detalhe()->B_Sair->click();
         EXPECT_TRUE(detalhe()->isVisible());
         EXPECT_EQ(ui->lastMessage()->text, kSoma);
+        EXPECT_EQ(soma("3"), "100.00");
         adicionaParcela("7", "33,34");
+        ui->answer(compras::ui::Yes);
         detalhe()->B_Sair->click();
     });
     lista->B_Altera->click();
@@ -462,17 +468,24 @@ TEST_F(CondicaoPagamentoTest, GroupsListGlobalsWithSupplierNullOrZeroAndEachSupp
     EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
 }
 
-TEST_F(CondicaoPagamentoTest, AFailedFirstSaveAddsNoInstalmentAndTheNextOneSavesTheCondition) {
+TEST_F(CondicaoPagamentoTest, AFailedFirstSaveWritesNothingAndTheNextOneWritesItAll) {
     abre();
+    QString id;
     modal.then([&](QWidget*) {
-        detalhe()->B_Adiciona->click(); // no description: the database refuses the condition
-        EXPECT_EQ(erros.textos.size(), 1);
-        EXPECT_TRUE(parcelas()->isEmpty());
-        digita(detalhe()->DBEdit1, "SEGUNDA TENTATIVA");
+        id = detalhe()->DBText1->text();
         adicionaParcela("5", "50");
-        adicionaParcela("4", "50"); // writes the first instalment: the condition must be there
-        EXPECT_EQ(erros.textos.size(), 1) << erros.textos.join('\n').toStdString();
+        adicionaParcela("4", "50");
+        detalhe()->B_Grava->click(); // no description: the database refuses the condition
+        EXPECT_EQ(erros.textos.size(), 1);
+        EXPECT_TRUE(detalhe()->isVisible());
+        EXPECT_EQ(scalar("select count(*) from korva_mat.condicao_pagamento_compra_item where "
+                         "id_condicao_pagamento_compra = " +
+                         id),
+                  "0");
+        EXPECT_EQ(parcelas()->recordCount(), 2);
+        digita(detalhe()->DBEdit1, "SEGUNDA TENTATIVA");
         detalhe()->B_Grava->click();
+        EXPECT_EQ(erros.textos.size(), 1) << erros.textos.join('\n').toStdString();
     });
     lista->B_Novo->click();
     EXPECT_TRUE(modal.done());
@@ -493,10 +506,12 @@ protected:
 };
 
 TEST_F(CondicaoPagamentoSemAlteracaoTest, AUserWhoMayNotUpdateOnlyViewsTheInstalments) {
-    // Even a condition whose instalments do not add up lets a viewer go.
-    TestDatabase::instance().exec("UPDATE korva_mat.condicao_pagamento_compra_item SET "
+    // Even a condition whose instalments do not add up lets a viewer go. (One left from before
+    // the database kept the rule: its check is off while it is planted.)
+    TestDatabase::instance().exec("BEGIN; SET LOCAL session_replication_role = replica; "
+                                  "UPDATE korva_mat.condicao_pagamento_compra_item SET "
                                   "percentual_pagamento = 10 WHERE id_condicao_pagamento_compra_i "
-                                  "= 3");
+                                  "= 3; COMMIT");
     abre();
     posiciona(3);
     modal.then([&](QWidget*) {

@@ -64,12 +64,11 @@ TEST_F(ErrorCatalogueTest, UnknownAndForeignTextsPassThroughReadably) {
     const struct {
         const char* raw;
         const char* shown;
-    } cases[] = {
-        {"Sequence X não existe!", "Sequence X não existe!"},
-        {"server closed the connection unexpectedly",
-         "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."},
-        {"FATAL:  57P01: terminating connection due to administrator command",
-         "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."}};
+    } cases[] = {{"Sequence X não existe!", "Sequence X não existe!"},
+                 {"server closed the connection unexpectedly",
+                  "A conexão com o banco de dados foi perdida."},
+                 {"FATAL:  57P01: terminating connection due to administrator command",
+                  "A conexão com o banco de dados foi perdida."}};
     for (const auto& c : cases) {
         m->close();
         m->paramByName("1").setAsString(QString::fromUtf8(c.raw));

@@ -60,6 +60,18 @@ TEST(MenorValor, PercentAndHint) {
     }
 }
 
+// The ideal value of a row: the least total that is not 0 (a supplier that quoted nothing does not
+// make the ideal 0), 0 when nobody quoted.
+TEST(MenorValor, LeastOfTheTotalsQuoted) {
+    struct {
+        std::vector<double> totais;
+        double menor;
+    } cases[] = {{{100, 0, 120}, 100}, {{0, 0, 0}, 0}, {{}, 0}, {{0, 8750, 10286.325}, 8750},
+                 {{-5, 10}, -5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MenorValorConvertido(c.totais), c.menor);
+}
+
 // The screen's copy of the item-total rule; the database's answers to the same table.
 TEST(TotalItem, FollowsTheTableOfCases) {
     for (const auto& c : testing_support::kItemTotalCases)

@@ -82,17 +82,22 @@ TEST_F(AnexoTest, AttachOpenAndRemove) {
     });
 }
 
-// A stored name with folders in it is written under its last part only, inside the folder.
+// A stored name with folders in it is written under its last part only, inside the folder. (The
+// database refuses such a name now; one stored before its check is planted with the check set
+// aside.)
 TEST_F(AnexoTest, StoredNameCannotLeaveThePrivateFolder) {
     testing_support::TestDatabase::instance().exec(
+        "alter table korva_mat.cotacao_compra_fornecedor drop constraint nome_anexo_arquivo; "
         "update korva_mat.cotacao_compra_fornecedor set anexo = 'abc'::bytea, nome_anexo = "
-        "'../../..\\\\x\\\\..\\\\evil.sh' where codigo_fornecedor = 1026");
+        "'../../..\\\\x\\\\..\\\\evil.pdf' where codigo_fornecedor = 1026; "
+        "alter table korva_mat.cotacao_compra_fornecedor add constraint nome_anexo_arquivo "
+        "check (nome_anexo !~ '[/\\\\[:cntrl:]]' and nome_anexo not in ('.', '..')) not valid");
     abre(3, [&] {
         PainelFornecedor* p = painel(2);
         w->AbreAnexo(p);
         ASSERT_EQ(ui->opened.size(), 1);
-        EXPECT_EQ(ui->opened[0], pastaPrivada() + "/evil.sh");
-        EXPECT_FALSE(QFileInfo::exists(temp.path() + "/evil.sh"));
+        EXPECT_EQ(ui->opened[0], pastaPrivada() + "/evil.pdf");
+        EXPECT_FALSE(QFileInfo::exists(temp.path() + "/evil.pdf"));
         // A folder of that name that is not a real folder of ours is not written into.
         QDir(pastaPrivada()).removeRecursively();
         ASSERT_EQ(symlink(QFile::encodeName(temp.path()).constData(),

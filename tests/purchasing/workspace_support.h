@@ -106,7 +106,6 @@ protected:
     Query* Q_Maintable = nullptr;
     TF_CotacaoCompraDetalhe* w = nullptr;
 
-private:
     // The list as the buyer sets it to find the process: its company, a period from its opening
     // day, every status; then its row made current.
     void mostraNaLista(int numero) {
@@ -131,6 +130,7 @@ private:
         ASSERT_TRUE(Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", QVariantList{2026, numero}))
             << "process " << numero << " is not listed";
     }
+private:
     // What the end of a test did before the workspace was modal: a close that lets its questions
     // through; a close refused by the window ends the modal run anyway.
     void fechaAoFim() {

@@ -1,0 +1,125 @@
+#include "catalogoerros.h"
+
+#include "data/errors.h"
+#include "data/format.h"
+#include "data/tempquery.h"
+#include "routines.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace compras {
+
+// The value as the screens show it (numbers with the decimal comma, dates dd/mm/yyyy).
+QString CatalogoErros::mostra(const QVariant& v) {
+    if (data::isNull(v))
+        return tr("(vazio)");
+    return data::displayText(v);
+}
+
+CatalogoErros& CatalogoErros::modulo() {
+    static CatalogoErros catalogo;
+    return catalogo;
+}
+
+bool CatalogoErros::carrega(data::Database& db) {
+    try {
+        data::TempQuery q = data::TempQuery::on(db.databaseName());
+        q->setSql({QStringLiteral("SELECT codigo, mensagem FROM korva.mensagem_erro")});
+        q->open();
+        QHash<QString, QString> lidas;
+        for (q->first(); !q->eof(); q->next())
+            lidas.insert(q->field(0)->asString(), q->field(1)->asString());
+        define(lidas);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CatalogoErros::define(const QHash<QString, QString>& mensagens) {
+    mensagens_ = mensagens;
+    carregado_ = true;
+}
+
+QString CatalogoErros::entrada(const QString& codigo) const {
+    return codigo.isEmpty() ? QString() : mensagens_.value(codigo);
+}
+
+QString CatalogoErros::mensagem(const QString& bruto) const {
+    static const QRegularExpression erro(
+        QStringLiteral("^(?:ERROR|FATAL|PANIC):  ([0-9A-Z]{5}): ([^\\n]*)"));
+    static const QRegularExpression conexao(
+        QStringLiteral("(server closed the connection|no connection to the server|connection to "
+                       "server .* failed)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = erro.match(bruto);
+    if (!m.hasMatch()) {
+        if (conexao.match(bruto).hasMatch()) {
+            const QString texto = entrada(QStringLiteral("08"));
+            return texto.isEmpty() ? tr("A conexão com o banco de dados foi perdida.") : texto;
+        }
+        return bruto;
+    }
+    const QString estado = m.captured(1);
+    const QString servidor = m.captured(2);
+    static const QRegularExpression restricao(QStringLiteral("constraint \"([^\"]+)\""));
+    static const QRegularExpression coluna(QStringLiteral("column \"([^\"]+)\""));
+    QString nome = restricao.match(servidor).captured(1);
+    if (nome.isEmpty())
+        nome = coluna.match(servidor).captured(1);
+    QString texto = entrada(nome);
+    if (texto.isEmpty() && estado == QLatin1String("23514") &&
+        nome.endsWith(QLatin1String("_finito"))) {
+        texto = entrada(QStringLiteral("23514-FINITO"));
+        nome.chop(int(qstrlen("_finito")));
+    }
+    if (texto.isEmpty() && estado == QLatin1String("23503") &&
+        servidor.startsWith(QLatin1String("update or delete on table")))
+        texto = entrada(QStringLiteral("23503-PAI"));
+    if (texto.isEmpty())
+        texto = entrada(estado);
+    if (texto.isEmpty())
+        texto = entrada(estado.left(2));
+    if (texto.isEmpty()) {
+        // Without the catalogue a lost session still reads as one.
+        const bool perdida = estado.startsWith(QLatin1String("08")) ||
+                             estado == QLatin1String("57P01") || estado == QLatin1String("57P02") ||
+                             estado == QLatin1String("57P03");
+        return perdida ? tr("A conexão com o banco de dados foi perdida.") : servidor;
+    }
+    return QString(texto).replace(QLatin1String("%1"), nome).replace(QLatin1String("%2"), servidor);
+}
+
+QString CatalogoErros::mensagem(std::exception_ptr e) const {
+    try {
+        std::rethrow_exception(e);
+    } catch (const data::RecordChangedError& ex) {
+        QStringList linhas{tr("O registro foi alterado ou excluído por outro usuário.")};
+        if (ex.deleted())
+            linhas << tr("O registro não existe mais.");
+        for (const data::RecordChangedError::Change& c : ex.changes())
+            linhas << tr("%1 passou de %2 para %3.").arg(c.label, mostra(c.read), mostra(c.stored));
+        return linhas.join(QLatin1Char('\n'));
+    } catch (const data::InvalidValueError& ex) {
+        return tr("O valor \"%1\" não é permitido em %2.").arg(ex.value(), ex.label());
+    } catch (...) {
+    }
+    return mensagem(textoBruto(e));
+}
+
+QString textoBruto(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const Erro& ex) {
+        return ex.text();
+    } catch (const data::DatabaseError& ex) {
+        return ex.text();
+    } catch (const std::exception& ex) {
+        return QString::fromUtf8(ex.what());
+    } catch (...) {
+        return CatalogoErros::tr("Erro desconhecido.");
+    }
+}
+
+} // namespace compras
