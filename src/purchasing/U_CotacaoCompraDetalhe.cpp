@@ -477,6 +477,8 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     onClick(b_Local, this, [this] { b_LocalClick(); });
+    onClick(btnAdicionaFornecedor, this, [this] { btnAdicionaFornecedorClick(); });
+    onClick(b_vencedor, this, [this] { b_vencedorClick(); });
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
@@ -572,7 +574,17 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
         return false;
     });
 
+    // The supplier strip.
+    onClick(p->btnExcluiFornecedor, this, [this, p] { btnExcluiFornecedorClick(p); });
+    gancho(p->txtRazaoFornecedor, QEvent::MouseButtonRelease, [this, p](QEvent*) {
+        txtRazaoFornecedorClick(p);
+        return false;
+    });
+
     // The buttons.
+    onClick(p->btnEncerrarCotacao, this, [this, p] { EncerrarCotacao(p); });
+    onClick(p->btnVencedor, this, [this, p] { AlterarVencedor(p); });
+    onClick(p->btnAlteraVencedor, this, [this, p] { AdicionarRemoverVencedor(p); });
     for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
         connect(c, &QComboBox::activated, this,
                 data::guard([this, p](int) { ComboPropostaClick(p); }));

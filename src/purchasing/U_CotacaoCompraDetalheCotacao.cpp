@@ -206,6 +206,8 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost() {
         data::raiseAbort();
     }
     // The item's BRC and requested-quantity checks come here, ahead of the contract price.
+    ValidaMaterialBRC();
+    ValidaQuantidadeItem();
     ValidaValorItem();
     RecalculaTotalItem();
     VerificaCotacaoEncerrada();
@@ -306,6 +308,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost() {
         q->execSql();
         ValorTotalFornecedor(p->Q_Fornecedor);
     }
+    GravaJustificativasQuantidade();
     // The row is now what the database holds: "before the edit" starts from here.
     Q_Material->commitUpdates();
 }
