@@ -71,12 +71,18 @@ bool TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material,
     const QVariant cotacao = processo(QStringLiteral("ID_COTACAO_COMPRA"));
     bool inserido = false;
     int ordem = 0;
-    // Position, row and lines together: a failure leaves no supplier without lines, and the
-    // quotation stays locked until the new position is taken.
+    // Position, row and lines together: a failure leaves no supplier without lines.
     data::emTransacao(Q_Material->database(), [&] {
-        TempQuery trava({QStringLiteral(
-            "SELECT ANO_PROCESSO FROM KORVA_MAT.trava_cotacao(:id_cotacao_compra)")});
-        trava->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
+        // Two buyers adding suppliers to the process take their positions one after the other.
+        TempQuery trava({QStringLiteral("SELECT /*PRG# 2073*/ NUMERO_PROCESSO"),
+                         QStringLiteral("  FROM KORVA_MAT.PROCESSO_COMPRA"),
+                         QStringLiteral(" WHERE ANO_PROCESSO = :ano_processo"),
+                         QStringLiteral("   AND NUMERO_PROCESSO = :numero_processo"),
+                         QStringLiteral("   FOR UPDATE")});
+        trava->paramByName(QStringLiteral("ano_processo"))
+            .setValue(processo(QStringLiteral("ANO_PROCESSO")));
+        trava->paramByName(QStringLiteral("numero_processo"))
+            .setValue(processo(QStringLiteral("NUMERO_PROCESSO")));
         trava->open();
         TempQuery maior({QStringLiteral("SELECT /*PRG# 2073*/ COALESCE(MAX(ORDEM), 0) + 1 ORDEM"),
                          QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),

@@ -40,6 +40,23 @@ double quantidadeConvertida(const QVariant& material, const QString& unidade, do
     return duasCasas(fator == 1 ? quantidade : quantidade * fator);
 }
 
+// The process's requests of a material in its stock unit (2 decimals): each request counted in
+// its own unit, so that it compares with a converted purchase quantity.
+double solicitadaConvertida(const QVariant& ano, const QVariant& numero, const QVariant& material) {
+    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ COALESCE(ROUND(SUM(S.QUANTIDADE * "
+                                "KORVA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, "
+                                "S.CODIGO_UNIDADE_MEDIDA)), 2), 0) QUANTIDADE"),
+                 QStringLiteral("  FROM KORVA_MAT.SOLICITACAO_COMPRA S"),
+                 QStringLiteral(" WHERE S.ANO_PROCESSO = :ano_processo"),
+                 QStringLiteral("   AND S.NUMERO_PROCESSO = :numero_processo"),
+                 QStringLiteral("   AND S.CODIGO_MATERIAL = :codigo_material")});
+    q->paramByName(QStringLiteral("ano_processo")).setValue(ano);
+    q->paramByName(QStringLiteral("numero_processo")).setValue(numero);
+    q->paramByName(QStringLiteral("codigo_material")).setValue(material);
+    q->open();
+    return duasCasas(q->fieldByName(QStringLiteral("QUANTIDADE"))->asFloat());
+}
+
 void executa(const QString& sql, const QList<QPair<QString, QVariant>>& valores) {
     TempQuery q({sql});
     for (const auto& [nome, valor] : valores)
@@ -407,9 +424,10 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(PainelFornecedor*) {
             material, v->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->asString(),
             q->asFloat());
     }
-    const double solicitada =
-        Q_Material->fieldByName(QStringLiteral("QUANTIDADE_SOLICITACAO"))->asFloat();
-    dialogo->quantidade = duasCasas(solicitada) < duasCasas(total);
+    const double solicitada = solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                                                   processo(QStringLiteral("NUMERO_PROCESSO")),
+                                                   material);
+    dialogo->quantidade = solicitada < duasCasas(total);
 
     auto justificativa = std::unique_ptr<TF_CotacaoCompraDetalheVencedoresJustificativa>(
         framework::CriaForm<TF_CotacaoCompraDetalheVencedoresJustificativa>(this));
@@ -476,8 +494,9 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
     justificativasPendentes_.clear();
     v_informouJustificativa = 0;
     const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
-    const double solicitada =
-        duasCasas(Q_Material->fieldByName(QStringLiteral("QUANTIDADE_SOLICITACAO"))->asFloat());
+    const double solicitada = solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                                                   processo(QStringLiteral("NUMERO_PROCESSO")),
+                                                   material);
     for (int n = 1; n <= std::min(nFornecedores_, int(paineis_.size())); ++n) {
         PainelFornecedor* p = painelFornecedor(n);
         Field* quantidade = Q_Material->fieldByName(QStringLiteral("QUANTIDADE_COMPRA_%1").arg(n));

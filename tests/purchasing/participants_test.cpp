@@ -43,11 +43,15 @@ protected:
         return q->locate("Fornecedor", fornecedor) ? q->recNo() - 1 : -1;
     }
     static void escolhe(compras::data::DBGrid* grade, const QList<int>& fornecedores) {
-        grade->setFocus();
-        grade->selectionModel()->clearSelection();
+        ASSERT_TRUE(focaliza(grade));
+        // Rows found first: moving the list's current row resets the selection.
+        QList<int> linhas;
         for (int f : fornecedores) {
-            const int linha = linhaDe(grade->datasetModel()->dataSet(), f);
-            ASSERT_GE(linha, 0) << f;
+            linhas << linhaDe(grade->datasetModel()->dataSet(), f);
+            ASSERT_GE(linhas.last(), 0) << f;
+        }
+        grade->selectionModel()->clearSelection();
+        for (int linha : linhas) {
             grade->selectionModel()->select(grade->datasetModel()->index(linha, 0),
                                             QItemSelectionModel::Select |
                                                 QItemSelectionModel::Rows);
@@ -97,13 +101,16 @@ TEST_F(ParticipantsTest, NewSuppliersTakeTheNextPositionsWithLinesAndDefaults) {
         incluir([&](TF_CotacaoCompraDetalheParticipante* d) {
             escolhe(d->DBGrid1, {1021});
             d->B_OK->click();
-            EXPECT_FALSE(d->isVisible());
+            EXPECT_FALSE(d->isVisible()) << erros.textos.join('\n').toStdString();
         });
         EXPECT_EQ(fornecedores(kSemFornecedor), "1:1021");
-        EXPECT_EQ(linha(kSemFornecedor, 1, 40101, "count(*) over ()"), "4");
+        EXPECT_EQ(scalar("select count(*) from korva_mat.cotacao_compra_material m join "
+                         "korva_mat.cotacao_compra_fornecedor f using "
+                         "(id_cotacao_compra_fornecedor) where f.codigo_fornecedor = 1021"),
+                  "4");
         EXPECT_EQ(colunaFornecedor(kSemFornecedor, 1,
-                                   "codigo_moeda || desconto || tipo_desconto || tipo_frete || "
-                                   "coalesce(data_validade::text, '-')"),
+                                   "codigo_moeda::text || desconto::float::text || tipo_desconto "
+                                   "|| tipo_frete || coalesce(data_validade::text, '-')"),
                   "10PC-");
         incluir([&](TF_CotacaoCompraDetalheParticipante* d) {
             escolhe(d->DBGrid2, {1014});
@@ -111,8 +118,8 @@ TEST_F(ParticipantsTest, NewSuppliersTakeTheNextPositionsWithLinesAndDefaults) {
         });
         EXPECT_EQ(fornecedores(kSemFornecedor), "1:1021 2:1014");
         EXPECT_EQ(colunaFornecedor(kSemFornecedor, 2,
-                                   "prazo_entrega || '/' || id_condicao_pagamento_compra || '/' || "
-                                   "(data_validade - current_date)"),
+                                   "prazo_entrega::text || '/' || id_condicao_pagamento_compra::text "
+                                   "|| '/' || (data_validade - current_date)::text"),
                   "5/2/30");
         // The workspace shows both, the request buttons follow the rule of the winners.
         EXPECT_TRUE(painel(2)->isVisible());
@@ -191,9 +198,9 @@ TEST_F(ParticipantsTest, SearchesAndSortOfTheLists) {
             QStringList ordenados = nomes;
             std::sort(ordenados.begin(), ordenados.end());
             EXPECT_EQ(nomes.size(), 3);
-            EXPECT_EQ(nomes.first(), "ATACADÃO ESCRITÓRIO");
+            EXPECT_EQ(nomes.first().toStdString(), "ATACADÃO ESCRITÓRIO") << nomes.size();
             d->DBGrid1TitleClick(2); // again: still ascending
-            EXPECT_EQ(d->Q_Sugerido->fieldByName("Nome Fantasia")->asString(),
+            EXPECT_EQ(d->Q_Sugerido->fieldByName("Nome Fantasia")->asString().toStdString(),
                       "ATACADÃO ESCRITÓRIO");
         });
     });

@@ -75,14 +75,19 @@ TEST_F(WinnersTest, ClosingASupplierQuotationAndUndoingIt) {
 }
 
 TEST_F(WinnersTest, ClosingRefusals) {
-    execSql("select 1"); // the session exists before the superuser changes the row
+    TestDatabase::instance().exec(
+        "update korva_mat.cotacao_compra_material set valor_total = 0 where "
+        "id_cotacao_compra_fornecedor in (select id_cotacao_compra_fornecedor from "
+        "korva_mat.cotacao_compra_fornecedor where codigo_fornecedor = 1019 and "
+        "id_cotacao_compra = (select id_cotacao_compra from korva_mat.cotacao_compra where "
+        "ano_processo = 2026 and numero_processo = 2))");
     TestDatabase::instance().exec(
         "update korva_mat.cotacao_compra_fornecedor set prazo_entrega = null where "
         "codigo_fornecedor = 1020 and id_cotacao_compra = (select id_cotacao_compra from "
         "korva_mat.cotacao_compra where ano_processo = 2026 and numero_processo = 2)");
     abre(kAbertas, [&] {
         ui->answer(compras::ui::Ok);
-        painel(2)->btnEncerrarCotacao->click(); // no price typed
+        painel(2)->btnEncerrarCotacao->click(); // no line with a value
         mensagem("É necessário digitar os valores dos materiais !");
         ui->answer(compras::ui::Ok);
         painel(3)->btnEncerrarCotacao->click();
@@ -115,8 +120,11 @@ TEST_F(WinnersTest, ClosingGuardsAgainstAnotherUser) {
     });
 }
 
-// The determination, the winner colours and the buttons; then its cancellation.
+// The determination, the winner colours and the buttons; then its cancellation. (The demo's
+// totals fall in the band asking for three participants: two are enough here.)
 TEST_F(WinnersTest, ObtainAndClearWinners) {
+    TestDatabase::instance().exec("update korva_mat.parametro_cotacao_participante set "
+                                  "quantidade_participante = 2 where id_parametro_materiais = 1");
     abre(kFechadas, [&] {
         EXPECT_TRUE(w->b_vencedor->isEnabled());
         EXPECT_FALSE(w->b_AdicionaSolicitacao->isEnabled());
@@ -180,9 +188,6 @@ TEST_F(WinnersTest, ObtainRefusesOpenQuotationsAndMaterialsWithoutValue) {
 // The minimum number of participants of the band of the highest supplier total; no band, no
 // check.
 TEST_F(WinnersTest, ParticipantBands) {
-    TestDatabase::instance().exec(
-        "update korva_mat.parametro_cotacao_participante set quantidade_participante = 3 where "
-        "id_parametro_materiais = 1");
     abre(kFechadas, [&] {
         ui->answer(compras::ui::Yes).answer(compras::ui::Ok);
         w->b_vencedor->click();
@@ -202,6 +207,7 @@ TEST_F(WinnersTest, ParticipantBands) {
 
 // Another buyer determined the winners, or cancelled them, since the workspace was opened.
 TEST_F(WinnersTest, ObtainAndClearGuardAgainstAnotherUser) {
+    TestDatabase::instance().exec("delete from korva_mat.parametro_cotacao_participante");
     abre(kFechadas, [&] {
         outroUsuario("select korva_mat.pkg_cotacao_compra__apurar_vencedor(" + cotacao(kFechadas) +
                      ", current_date, 'N')");
@@ -380,7 +386,9 @@ TEST_F(WinnersTest, AddWinnerDoesNothingWhereTheCompanyAllowsOneWinner) {
 TEST_F(WinnersTest, QuantityJustificationOnItemSave) {
     abre(kAbertas, [&] {
         material(30101);
+        // Requested 35 boxes, quoted in boxes of 10 units: compared as units on both sides.
         const double solicitada = campo("QUANTIDADE_SOLICITACAO")->asFloat();
+        ASSERT_EQ(solicitada, 35);
         const double anterior = campo("QUANTIDADE_COMPRA_1")->asFloat();
         digitaItem("QUANTIDADE_COMPRA_1", solicitada + 3);
         modal.then([&](QWidget* janela) {
