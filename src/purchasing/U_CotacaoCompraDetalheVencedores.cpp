@@ -424,9 +424,9 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(PainelFornecedor*) {
             material, v->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->asString(),
             q->asFloat());
     }
-    const double solicitada = solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
-                                                   processo(QStringLiteral("NUMERO_PROCESSO")),
-                                                   material);
+    const double solicitada =
+        solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                             processo(QStringLiteral("NUMERO_PROCESSO")), material);
     dialogo->quantidade = solicitada < duasCasas(total);
 
     auto justificativa = std::unique_ptr<TF_CotacaoCompraDetalheVencedoresJustificativa>(
@@ -494,9 +494,9 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
     justificativasPendentes_.clear();
     v_informouJustificativa = 0;
     const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
-    const double solicitada = solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
-                                                   processo(QStringLiteral("NUMERO_PROCESSO")),
-                                                   material);
+    const double solicitada =
+        solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                             processo(QStringLiteral("NUMERO_PROCESSO")), material);
     for (int n = 1; n <= std::min(nFornecedores_, int(paineis_.size())); ++n) {
         PainelFornecedor* p = painelFornecedor(n);
         Field* quantidade = Q_Material->fieldByName(QStringLiteral("QUANTIDADE_COMPRA_%1").arg(n));

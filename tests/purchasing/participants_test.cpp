@@ -117,10 +117,11 @@ TEST_F(ParticipantsTest, NewSuppliersTakeTheNextPositionsWithLinesAndDefaults) {
             d->B_OK->click();
         });
         EXPECT_EQ(fornecedores(kSemFornecedor), "1:1021 2:1014");
-        EXPECT_EQ(colunaFornecedor(kSemFornecedor, 2,
-                                   "prazo_entrega::text || '/' || id_condicao_pagamento_compra::text "
-                                   "|| '/' || (data_validade - current_date)::text"),
-                  "5/2/30");
+        EXPECT_EQ(
+            colunaFornecedor(kSemFornecedor, 2,
+                             "prazo_entrega::text || '/' || id_condicao_pagamento_compra::text "
+                             "|| '/' || (data_validade - current_date)::text"),
+            "5/2/30");
         // The workspace shows both, the request buttons follow the rule of the winners.
         EXPECT_TRUE(painel(2)->isVisible());
         EXPECT_EQ(painel(2)->txtRazaoFornecedor->text(), "ROLPAR");

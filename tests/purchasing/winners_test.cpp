@@ -50,10 +50,18 @@ protected:
                           .arg(cotacao(numero)))
             .toInt();
     }
+    // The audit rows of a form (read as the superuser: logins do not read the log).
     QString auditoria(const QString& form) {
-        return scalar(QStringLiteral("select string_agg(observacao, ' | ' order by data) from "
-                                     "korva.log_korva where form = '%1'")
-                          .arg(form));
+        PGconn* c = TestDatabase::instance().connect();
+        PGresult* r = PQexec(c, QStringLiteral("select string_agg(observacao, ' | ' order by "
+                                               "data) from korva.log_korva where form = '%1'")
+                                    .arg(form)
+                                    .toUtf8()
+                                    .constData());
+        const QString v = PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        PQclear(r);
+        PQfinish(c);
+        return v;
     }
     // The last message box shown, when it is the one expected.
     void mensagem(const QString& texto) {
@@ -166,7 +174,7 @@ TEST_F(WinnersTest, ObtainAndClearWinners) {
 TEST_F(WinnersTest, ObtainRefusesOpenQuotationsAndMaterialsWithoutValue) {
     abre(kUmaFechada, [&] {
         ui->answer(compras::ui::Ok);
-        w->b_vencedorClick();
+        compras::data::guarded([&] { w->b_vencedorClick(); }); // the button is disabled
         mensagem("Os participantes (BRILHO; HIGIPEL) ainda não encerraram a cotação !");
     });
     TestDatabase::instance().exec(
@@ -398,7 +406,7 @@ TEST_F(WinnersTest, QuantityJustificationOnItemSave) {
         });
         salva();
         EXPECT_EQ(campo("QUANTIDADE_COMPRA_1")->asFloat(), anterior);
-        EXPECT_EQ(linha(kAbertas, 1, 30101, "coalesce(justificativa_quantidade, '-')"), "-");
+        EXPECT_EQ(linha(kAbertas, 1, 30101, "justificativa_quantidade"), "");
 
         digitaItem("QUANTIDADE_COMPRA_1", solicitada + 3);
         modal.then([&](QWidget* janela) {
@@ -424,7 +432,7 @@ TEST_F(WinnersTest, QuantityJustificationOnItemSave) {
         // Back to the request: the justification goes.
         digitaItem("QUANTIDADE_COMPRA_1", solicitada);
         salva();
-        EXPECT_EQ(linha(kAbertas, 1, 30101, "coalesce(justificativa_quantidade, '-')"), "-");
+        EXPECT_EQ(linha(kAbertas, 1, 30101, "justificativa_quantidade"), "");
     });
 }
 
