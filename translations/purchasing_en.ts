@@ -1112,6 +1112,78 @@
         <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
         <translation>The attachment "%1" was not opened: files of this type can run programs on the computer. Open it outside the system, only if you trust where it came from.</translation>
     </message>
+    <message>
+        <source>O fornecedor %1 já participa desta cotação.</source>
+        <translation>Supplier %1 already takes part in this quotation.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o participante </source>
+        <translation>Do you want to remove the participant </translation>
+    </message>
+    <message>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Removing participant. Please wait...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are tracked items already and an untracked item is not allowed. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are untracked items already and a tracked item is not allowed. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar os Prazos! </source>
+        <translation>The terms must be given! </translation>
+    </message>
+    <message>
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>Quotation already reopened by another user! Please leave and open this purchase process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation>The values of the materials must be typed !</translation>
+    </message>
+    <message>
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>Quotation already closed by another user! Please leave and open this purchase process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winners were already cleared by another user! Please leave and open this purchase process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winners were already determined by another user! Please leave and open this purchase process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>Do you want to clear the winners of this purchase process ?</translation>
+    </message>
+    <message>
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>Do you want to determine the winners of this purchase process ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material </source>
+        <translation>ATTENTION: No quotation has a value for the material </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %s fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
+        <translation>ATTENTION. By the value of the quotations of this process %s participating suppliers are needed. Please add more participants to the process to go on</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (</source>
+        <translation>ATTENTION. No winner could be determined for the material (</translation>
+    </message>
+    <message>
+        <source>, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
+        <translation>, no supplier with a BRC homologation in force quoted it.</translation>
+    </message>
+    <message>
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>This supplier cannot win: no values were typed for it !</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
@@ -1491,6 +1563,213 @@
     <message>
         <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
         <translation>This payment method cannot be used because the payment preference and bank data of supplier %1 are incomplete! Please complete them in the entity / supplier register to go on!</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFornecedor</name>
+    <message>
+        <source>Detalhes Participante</source>
+        <translation>Participant Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Seller</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
+        <translation>Type the justification for changing the winner of the purchase proposal</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Type the justification for a quantity other than the requested one</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>The justification must be given!</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <source>Deseja mudar o vencedor do material </source>
+        <translation>Do you want to change the winner of the material </translation>
+    </message>
+    <message>
+        <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
+        <translation>Do you really want a quantity other than the requested one of the material </translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheParticipante</name>
+    <message>
+        <source>Adiciona Participante na Cotação de Compra</source>
+        <translation>Add Participant to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <source>Sugeridos</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>P&amp;esquisar</source>
+        <translation>S&amp;earch</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Informe um número para pesquisar pelo código do fornecedor.</source>
+        <translation>Type a number to search by the supplier code.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um Fornecedor</source>
+        <translation>Select at least one supplier</translation>
+    </message>
+    <message>
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Adding supplier(s). Please wait...</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This supplier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
+        <translation>ATTENTION! The supplier has no BRC homologation in force. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>ATTENTION! The material type </translation>
+    </message>
+    <message>
+        <source> não está homologado para o fornecedor </source>
+        <translation> is not homologated for the supplier </translation>
+    </message>
+    <message>
+        <source>. Por favor verifique.</source>
+        <translation>. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheVencedores</name>
+    <message>
+        <source>Vencedores</source>
+        <translation>Winners</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheVencedoresJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Type the justification for adding/removing winners of the purchase proposal</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Type the justification for a quantity above the requested one</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>The justification for adding/removing winners of the purchase process must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>The justification for a quantity above the requested one must be given!</translation>
     </message>
 </context>
 </TS>

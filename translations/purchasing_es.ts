@@ -1112,6 +1112,78 @@
         <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
         <translation>El adjunto "%1" no se abrió: archivos de este tipo pueden ejecutar programas en la computadora. Ábralo fuera del sistema, solo si confía en su origen.</translation>
     </message>
+    <message>
+        <source>O fornecedor %1 já participa desta cotação.</source>
+        <translation>El proveedor %1 ya participa de esta cotización.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o participante </source>
+        <translation>¿Desea excluir al participante </translation>
+    </message>
+    <message>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Excluyendo participante. Por favor espere...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário informar os Prazos! </source>
+        <translation>¡Es necesario informar los Plazos! </translation>
+    </message>
+    <message>
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya Deshecha por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation>¡Es necesario digitar los valores de los materiales !</translation>
+    </message>
+    <message>
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya cerrada por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡La cancelación de la Determinación del Ganador ya fue hecha por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡El Ganador ya fue determinado por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>¿Desea cancelar la determinación del ganador de este proceso de compra ?</translation>
+    </message>
+    <message>
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>¿Desea determinar el ganador de este proceso de compra ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material </source>
+        <translation>ATENCIÓN: No se digitó valor en ninguna cotización para el material </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %s fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
+        <translation>ATENCIÓN. De acuerdo con el valor de las cotizaciones de este proceso será necesario tener %s proveedores participantes. Por favor, agregue más participantes al proceso para continuar</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (</source>
+        <translation>ATENCIÓN. No fue posible obtener el Ganador para el Material (</translation>
+    </message>
+    <message>
+        <source>, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
+        <translation>, no hay proveedor(es) informado(s) con homologación BRC Vigente.</translation>
+    </message>
+    <message>
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron valores para el mismo !</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
@@ -1491,6 +1563,213 @@
     <message>
         <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
         <translation>¡No es posible utilizar esta Forma de Pago porque el Proveedor %1 tiene la Preferencia de Pago y los Datos Bancarios incompletos! ¡Por favor, complete esa información en el Registro de la Entidad / Proveedor para continuar!</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheFornecedor</name>
+    <message>
+        <source>Detalhes Participante</source>
+        <translation>Detalles Participante</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Fantasía</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Vendedor</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
+        <translation>Digite la justificación para cambiar el ganador de la propuesta de compra</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Digite la justificación para informar una cantidad diferente de la solicitada</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>¡Es necesario informar la justificación!</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
+    </message>
+    <message>
+        <source>Deseja mudar o vencedor do material </source>
+        <translation>¿Desea cambiar el ganador del material </translation>
+    </message>
+    <message>
+        <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
+        <translation>¿Desea realmente informar una cantidad diferente de la solicitada del material </translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheParticipante</name>
+    <message>
+        <source>Adiciona Participante na Cotação de Compra</source>
+        <translation>Agrega Participante en la Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>Sugeridos</source>
+        <translation>Sugeridos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>P&amp;esquisar</source>
+        <translation>B&amp;uscar</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Fantasía</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Informe um número para pesquisar pelo código do fornecedor.</source>
+        <translation>Informe un número para buscar por el código del proveedor.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um Fornecedor</source>
+        <translation>Seleccione por lo menos un Proveedor</translation>
+    </message>
+    <message>
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Agregando proveedor(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor se encuentra inactivo en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Proveedor no posee homologación BRC vigente. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>¡ATENCIÓN! El Tipo de Material </translation>
+    </message>
+    <message>
+        <source> não está homologado para o fornecedor </source>
+        <translation> no está homologado para el proveedor </translation>
+    </message>
+    <message>
+        <source>. Por favor verifique.</source>
+        <translation>. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheVencedores</name>
+    <message>
+        <source>Vencedores</source>
+        <translation>Ganadores</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheVencedoresJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Digite la justificación por agregar/quitar ganadores en la propuesta de compra</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Digite la justificación por informar una cantidad mayor que la solicitada</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>¡Es necesario informar la justificación por agregar/quitar ganadores en el Proceso de Compra!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Whether a TransactionScope is alive: its owner commits, nobody else.
+    bool inScope() const { return scopes_ > 0; }
 
     // --- statements --------------------------------------------------------------------
     // Runs one statement with ":name" parameters taken from `params` by name.

@@ -93,6 +93,7 @@ void GravaLogAuditoria(const QString& texto, const QString& acao, const QString&
         return;
     // The insert swallows its own failure on the server; the log then commits the session's
     // transaction, as the suite's log always did (callers log after their work is committed).
+    // Inside a transaction scope the row belongs to the scope's work: written or undone with it.
     data::Database* db = data::Database::find(QStringLiteral("Data_Base"));
     try {
         TempQuery q({QStringLiteral("select korva.grava_log_korva(:form, :action, :log)")});
@@ -103,7 +104,7 @@ void GravaLogAuditoria(const QString& texto, const QString& acao, const QString&
     } catch (...) {
     }
     try {
-        if (db && db->inTransaction())
+        if (db && db->inTransaction() && !db->inScope())
             db->commit();
     } catch (...) {
     }

@@ -482,6 +482,8 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(b_Local, this, [this] { b_LocalClick(); });
     onClick(b_EnviarConvite, this, [this] { b_EnviarConviteClick(); });
     onClick(b_FecharCotacao, this, [this] { b_FecharCotacaoClick(); });
+    onClick(btnAdicionaFornecedor, this, [this] { btnAdicionaFornecedorClick(); });
+    onClick(b_vencedor, this, [this] { b_vencedorClick(); });
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
@@ -577,8 +579,18 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
         return false;
     });
 
+    // The supplier strip.
+    onClick(p->btnExcluiFornecedor, this, [this, p] { btnExcluiFornecedorClick(p); });
+    gancho(p->txtRazaoFornecedor, QEvent::MouseButtonRelease, [this, p](QEvent*) {
+        txtRazaoFornecedorClick(p);
+        return false;
+    });
+
     // The buttons.
     onClick(p->btnEnviarProposta, this, [this, p] { EnviarProposta(p); });
+    onClick(p->btnEncerrarCotacao, this, [this, p] { EncerrarCotacao(p); });
+    onClick(p->btnVencedor, this, [this, p] { AlterarVencedor(p); });
+    onClick(p->btnAlteraVencedor, this, [this, p] { AdicionarRemoverVencedor(p); });
     for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
         connect(c, &QComboBox::activated, this,
                 data::guard([this, p](int) { ComboPropostaClick(p); }));

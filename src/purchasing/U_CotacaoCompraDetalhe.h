@@ -266,10 +266,37 @@ public:
     // latest homologation is not in force); kept in the tag of the supplier's panel.
     int VerificaHologBRCFornecedor(double codigoFornecedor);
 
+    // "Incluir Participante": the participant dialog, then the workspace rebuilt.
+    void btnAdicionaFornecedorClick() { IncluiParticipante(); }
+    void IncluiParticipante();
+    // One supplier into the process at the next position, with its lines. False (after a plain
+    // message) when the supplier is in the quotation already.
+    bool InsereFornecedor(const QVariant& codigo_material, const QVariant& codigo_fornecedor);
+    // The panel's "X": the supplier leaves and the others close up, in one transaction.
+    void btnExcluiFornecedorClick(PainelFornecedor* p) { ExcluiParticipante(p); }
+    void ExcluiParticipante(PainelFornecedor* p);
+    // A click on the supplier's name: its contact data.
+    void txtRazaoFornecedorClick(PainelFornecedor* p);
+    void AlteraParticipante(PainelFornecedor* p);
+    // Tracked and untracked materials are not mixed in a process (item save).
+    void ValidaMaterialBRC();
+
     // ======== Winners (U_CotacaoCompraDetalheVencedores.cpp) =================================
 
     int v_informouJustificativa = 0;
     void HabilitaDesabilitaBotaoVencedor();
+    // A supplier's "Encerrar Cotação" and its undo.
+    void EncerrarCotacao(PainelFornecedor* p);
+    // "&Obter Vencedor" and, once winners exist, "Limpar Venced&or".
+    void b_vencedorClick();
+    // "Alterar Vencedor": the supplier wins the current material, with a justification.
+    void AlterarVencedor(PainelFornecedor* p);
+    // "Adicionar Vencedor": the winners dialog of the current material.
+    void AdicionarRemoverVencedor(PainelFornecedor* p);
+    // Item save: a purchase quantity other than the requested one needs a justification, which
+    // is stored with the row (GravaJustificativasQuantidade, after the row's own statements).
+    void ValidaQuantidadeItem();
+    void GravaJustificativasQuantidade();
 
     // ======== Invitations and proposals (U_CotacaoCompraDetalheConvites.cpp) =================
 
@@ -404,6 +431,18 @@ private:
     // The list reads the process's row again, its status ticked so that it stays listed, and the
     // workspace edits it again.
     void atualizaProcessoNaLista();
+    // --- winners ------------------------------------------------------------------------------
+    // A quantity justification of the item row being saved: a text to store or (null) the old
+    // one to clear, for the supplier line of a position.
+    struct JustificativaQuantidade {
+        QVariant idFornecedor;
+        QVariant material;
+        QString texto;
+        bool limpa = false;
+    };
+    std::vector<JustificativaQuantidade> justificativasPendentes_;
+    void aplicaEstadoVencedor(bool comVencedor);
+    QString codigoFornecedorNaPosicao(int n) const;
     bool recalculando_ = false;
     QString converterAntes_;
 };

@@ -195,6 +195,8 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost() {
         data::raiseAbort();
     }
     // The item's BRC and requested-quantity checks come here, ahead of the contract price.
+    ValidaMaterialBRC();
+    ValidaQuantidadeItem();
     ValidaValorItem();
     RecalculaTotalItem();
     VerificaCotacaoEncerrada();
@@ -294,6 +296,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost() {
         for (const Linha& l : linhas)
             ValorTotalFornecedor(l.p->Q_Fornecedor, l.somaItens);
     }
+    GravaJustificativasQuantidade();
     // The row is now what the database holds: "before the edit" starts from here.
     Q_Material->commitUpdates();
 }

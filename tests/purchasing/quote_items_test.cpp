@@ -2,8 +2,10 @@
 // supplier's distance from it while typing, the row's checks when it is saved, and what reaches
 // the database.
 
+#include "purchasing/U_CotacaoCompraDetalheJustificativa.h"
 #include "workspace_support.h"
 
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -44,6 +46,15 @@ TEST_P(QuoteItemTotals, WorkedExampleThroughTheGrid) {
         EXPECT_GT(campo("PERCENTUAL_MENOR_VALOR_1")->asFloat(), 0);
         EXPECT_TRUE(campo("PERCENTUAL_MENOR_VALOR_3")->isNull());
 
+        // 10 instead of the requested quantity: the save asks for its justification.
+        modal.then([&](QWidget* janela) {
+            auto* d =
+                qobject_cast<compras::purchasing::TF_CotacaoCompraDetalheJustificativa*>(janela);
+            ASSERT_NE(d, nullptr);
+            d->Memo1->setPlainText("Quantidade da embalagem do fornecedor");
+            ui->answer(compras::ui::Yes);
+            d->B_OK->click();
+        });
         salva();
         EXPECT_EQ(w->Q_Material->state(), DataSetState::Browse);
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
@@ -94,6 +105,8 @@ TEST_F(WorkspaceTest, TypingTheLowestPriceMovesTheIdealValueAtOnce) {
         digitaItem("QUANTIDADE_COMPRA_2", 0);
         EXPECT_NEAR(campo("MENOR_VALOR")->asFloat(), 10286.325, 1e-9);
         EXPECT_TRUE(campo("PERCENTUAL_MENOR_VALOR_1")->isNull());
+        // Not kept: quantities of 0 would ask for their justifications on closing.
+        w->Q_Material->cancel();
     });
 }
 
