@@ -9,9 +9,9 @@
 // Run (bench/run.sh does it):  PGHOST/PGPORT/PGDATABASE/PGUSER of any login that can create a
 // temporary table, then  build/bench/dataset_bench [--rounds=N]
 
+#include "common/rounds.h"
 #include "data/database.h"
 #include "data/query.h"
-#include "common/rounds.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -45,10 +45,13 @@ PGconn* conexao() {
             " 'MATERIAL ' || g AS nome_material, 'UN' AS unidade,"
             " date '2026-01-01' + g % 365 AS data,"
             " timestamp '2026-01-01 08:00' + (g % 1000) * interval '1 minute' AS data_hora,"
-            " g % 2 AS encerrada, (g % 5)::numeric AS ordem, 'Fornecedor ' || (g % 40) AS fornecedor,"
+            " g % 2 AS encerrada, (g % 5)::numeric AS ordem, 'Fornecedor ' || (g % 40) AS "
+            "fornecedor,"
             " 'P' AS tipo_imposto, (g % 18)::numeric(5,2) AS percentual_icms,"
-            " (g * 0.1)::numeric(12,2) AS valor_imposto, (g * 0.05)::numeric(12,2) AS valor_desconto,"
-            " (g * 0.02)::numeric(12,2) AS valor_acrescimo, 'Observação do item ' || g AS observacao,"
+            " (g * 0.1)::numeric(12,2) AS valor_imposto, (g * 0.05)::numeric(12,2) AS "
+            "valor_desconto,"
+            " (g * 0.02)::numeric(12,2) AS valor_acrescimo, 'Observação do item ' || g AS "
+            "observacao,"
             " g % 3 AS vencedor, 'BRL' AS moeda, md5(g::text) AS marca"
             " FROM generate_series(1, 100000) g;"
             "ANALYZE bench_rows;";

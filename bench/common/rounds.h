@@ -107,7 +107,8 @@ public:
     // Prints each side's wall and CPU times (min, median) and the ratios asked for: min and
     // median of the rounds' ratios. With `cpu` the CPU ratios are printed too.
     void report(const std::vector<std::pair<std::string, std::string>>& pairs, bool cpu = false) {
-        std::printf("\n== %s (%d interleaved rounds, load %s)\n", title_.c_str(), rounds_, load_.c_str());
+        std::printf("\n== %s (%d interleaved rounds, load %s)\n", title_.c_str(), rounds_,
+                    load_.c_str());
         std::printf("  %-44s %10s %10s %10s %10s\n", "side", "wall min", "wall med", "cpu min",
                     "cpu med");
         for (const std::string& n : order_)

@@ -26,8 +26,8 @@ public:
             size_t i = h & mask_;
             bool repeated = false;
             while (slots_[i].field) {
-                if (slots_[i].hash == h && QStringView(*slots_[i].name).compare(
-                                               name, Qt::CaseInsensitive) == 0) {
+                if (slots_[i].hash == h &&
+                    QStringView(*slots_[i].name).compare(name, Qt::CaseInsensitive) == 0) {
                     repeated = true;
                     break;
                 }

@@ -8,8 +8,8 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 #include <libpq-fe.h>
+#include <unordered_set>
 
 namespace compras::data {
 

@@ -25,6 +25,17 @@ double TotalFornecedor(double somaItens, const AjusteFornecedor& a) {
     return a.valorFrete + somaItens + acrescimo - desconto;
 }
 
+double MenorValor(const double* totais, int quantidade) {
+    double menor = 0;
+    bool algum = false;
+    for (int i = 0; i < quantidade; ++i)
+        if (totais[i] != 0 && (!algum || totais[i] < menor)) {
+            menor = totais[i];
+            algum = true;
+        }
+    return menor;
+}
+
 QVariant PercentualMenorValor(double c, double m) {
     // A zero ideal value (every total zero or negative totals) gives no percentage rather than
     // a division by zero.

@@ -34,6 +34,11 @@ struct AjusteFornecedor {
 // freight.
 double TotalFornecedor(double somaItens, const AjusteFornecedor& ajuste);
 
+// The ideal value of an item: the least of the suppliers' converted totals that are not zero; 0
+// when every one is zero. Taken here rather than from the database: it is the least of numbers
+// the screen already holds.
+double MenorValor(const double* totais, int quantidade);
+
 // Distance of a converted total from the ideal value, in percent: Null when the supplier quoted
 // nothing (or there is no ideal value), 0 at the ideal, positive above it, negative below.
 QVariant PercentualMenorValor(double totalConvertido, double menorValor);

@@ -10,6 +10,11 @@ namespace compras::purchasing {
 
 QStringList SqlItensCotacao(int fornecedores);
 
+// The same list computed by aggregating every item row of the process into each material's row
+// level by level: the values the workspace has always shown, kept to compare the statement
+// above with, cell by cell.
+QStringList SqlItensCotacaoAgregada(int fornecedores);
+
 // The per-supplier columns of the item list, without the "_<n>" suffix.
 const QStringList& ColunasPorFornecedor();
 

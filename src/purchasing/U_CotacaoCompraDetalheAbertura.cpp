@@ -230,7 +230,10 @@ void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
                 q->post();
         }
     }
-    if (F_CotacaoCompra && F_CotacaoCompra->B_Localiza)
+    // Only this process's row can have changed.
+    if (F_CotacaoCompra && F_CotacaoCompra->Q_Maintable == MainTable)
+        F_CotacaoCompra->AtualizaProcessoAtual();
+    else if (F_CotacaoCompra && F_CotacaoCompra->B_Localiza)
         F_CotacaoCompra->B_Localiza->click();
 }
 

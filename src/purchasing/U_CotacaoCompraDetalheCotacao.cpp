@@ -145,17 +145,7 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
     Field* menor = Q_Material->fieldByName(QStringLiteral("MENOR_VALOR"));
     if (algum) {
         const double anterior = menor->asFloat();
-        QStringList valores;
-        for (int i = 1; i <= n; ++i)
-            if (convertido[size_t(i)] != 0)
-                valores << QStringLiteral(":valor_%1::numeric").arg(i);
-        TempQuery q({QStringLiteral("select  LEAST(") + valores.join(QLatin1Char(',')) +
-                     QStringLiteral(") menor_valor from dual")});
-        for (int i = 1; i <= n; ++i)
-            if (convertido[size_t(i)] != 0)
-                q->paramByName(QStringLiteral("valor_%1").arg(i)).setAsFloat(convertido[size_t(i)]);
-        q->open();
-        const double novo = q->fieldByName(QStringLiteral("menor_valor"))->asFloat();
+        const double novo = MenorValor(convertido.data() + 1, n);
         menor->setAsFloat(novo);
         Field* total = Q_Material->fieldByName(QStringLiteral("TOTAL_MENOR_VALOR"));
         total->setAsFloat(total->asFloat() - anterior + novo);

@@ -4,6 +4,7 @@
 #include "purchasing/CotacaoCalculos.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace compras::purchasing;
 
@@ -37,6 +38,17 @@ TEST(TotalFornecedor, PercentagesApplyToItemsOnly) {
     a.acrescimoPercentual = true;
     EXPECT_NEAR(TotalFornecedor(1000, a), 1150, 1e-9); // 50 + 1000 + 200 - 100
     EXPECT_NEAR(TotalFornecedor(0, AjusteFornecedor{}), 0, 0);
+}
+
+TEST(MenorValor, LeastOfTheTotalsThatAreNotZero) {
+    const struct {
+        std::vector<double> totais;
+        double menor;
+    } cases[] = {{{}, 0},           {{0, 0, 0}, 0},    {{120, 0, 100}, 100},
+                 {{0, 35.5}, 35.5}, {{10, -5, 0}, -5}, {{7, 7}, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MenorValor(c.totais.data(), int(c.totais.size())), c.menor)
+            << ::testing::PrintToString(c.totais);
 }
 
 TEST(MenorValor, PercentAndHint) {
