@@ -193,12 +193,13 @@ long statusKb(const char* key) {
     return 0;
 }
 
-// Heap held by an open dataset over the result's text size, and the peak resident growth while it
-// opens.
+// Resident memory an open dataset holds over the result's text size, and the peak resident
+// growth while it opens. Run first, in a fresh process: the row store keeps large chunks given
+// back for the next datasets, which a later measure would find already resident. (The heap
+// counters of malloc do not see those chunks: they are mapped apart.)
 void memoria() {
     banco();
     malloc_trim(0);
-    const size_t antes = mallinfo2().uordblks;
     {
         std::ofstream reset("/proc/self/clear_refs");
         reset << "5"; // the peak starts again from the current size
@@ -207,7 +208,7 @@ void memoria() {
     compras::data::Query q(nullptr, QStringLiteral("Q_Bench"));
     q.setSql({QString::fromLatin1(kSelect)});
     q.open();
-    const size_t depois = mallinfo2().uordblks;
+    const double mantidoMb = double(statusKb("VmRSS:") - rssAntes) / 1e3;
     const double picoMb = double(statusKb("VmHWM:") - rssAntes) / 1e3;
     PGresult* r = PQexec(conexao(), kSelect);
     size_t texto = 0;
@@ -217,10 +218,9 @@ void memoria() {
     PQclear(r);
     const double textoMb = double(texto) / 1e6;
     std::printf("\n== memory of an open dataset of 100 000 x 20\n"
-                "  result text %.1f MB; heap held %.1f MB (%.2fx the text); peak resident growth "
-                "while opening %.1f MB (%.2fx)\n",
-                textoMb, double(depois - antes) / 1e6, double(depois - antes) / double(texto),
-                picoMb, picoMb / textoMb);
+                "  result text %.1f MB; resident growth held while open %.1f MB (%.2fx the text); "
+                "peak resident growth while opening %.1f MB (%.2fx)\n",
+                textoMb, mantidoMb, mantidoMb / textoMb, picoMb, picoMb / textoMb);
 }
 
 int argumento(int argc, char** argv, const char* nome, int padrao) {
@@ -244,6 +244,7 @@ int main(int argc, char** argv) {
             lixo += nua ? leituraNua() : leituraDataset();
         return lixo == 42 ? 1 : 0;
     }
+    memoria();
     leituraNua(); // warms the server's cache and the client's allocator
     leituraDataset();
     bench::Rounds r("dataset layer: 100 000 x 20 read and converted");
@@ -252,6 +253,5 @@ int main(int argc, char** argv) {
         r.round({{"bare libpq, every cell converted", [&] { lixo += leituraNua(); }},
                  {"dataset: open, every field's value", [&] { lixo += leituraDataset(); }}});
     r.report({{"dataset: open, every field's value", "bare libpq, every cell converted"}}, true);
-    memoria();
     return lixo == 42 ? 1 : 0;
 }

@@ -127,7 +127,10 @@ const char* RowStore::append(PGresult* r, int row) {
     }
     size_t text = 0;
     for (int c = 0; c < columns_; ++c) {
-        const int len = PQgetisnull(r, row, c) ? -1 : PQgetlength(r, row, c);
+        // Only an empty text can be a Null: the flag is asked for those alone.
+        int len = PQgetlength(r, row, c);
+        if (len == 0 && PQgetisnull(r, row, c))
+            len = -1;
         lengths[c] = len;
         text += size_t(std::max(len, 0));
     }

@@ -404,7 +404,7 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
             ? Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->asString()
             : QString();
     Q_Material->close();
-    Q_Material->setSql(SqlItensCotacao(n));
+    Q_Material->setSql(FSqlItens ? FSqlItens(n) : SqlItensCotacao(n));
     Q_Material->paramByName(QStringLiteral("ano_processo"))
         .setValue(processo(QStringLiteral("ANO_PROCESSO")));
     Q_Material->paramByName(QStringLiteral("numero_processo"))
