@@ -5,8 +5,8 @@
 //
 //  - opening: from the call to the first painted frame, in a new workspace (every supplier panel
 //    built) and in a workspace that has just opened another process (panels reused), with the
-//    item statement the workspace uses and with the aggregating form it replaced (kept as the
-//    baseline, SqlItensCotacaoAgregada);
+//    item statement the workspace uses (SqlItensCotacao, which aggregates the item rows) and
+//    with the per-position form (SqlItensCotacaoPorPosicao), which reads the same cells;
 //  - the item statement alone through bare libpq, every cell read, in both forms, and the
 //    fastest reading of the same values found: one round trip of two results (one narrow row per
 //    material, then the supplier lines) placed into the supplier columns by the client;
@@ -204,7 +204,7 @@ struct LeituraPivotada {
     explicit LeituraPivotada(const Processo& p) : fornecedores(p.fornecedores) {
         // The narrow part of the workspace's statement (every CTE up to the one row per
         // material), then the lines.
-        QStringList linhas = purchasing::SqlItensCotacao(p.fornecedores);
+        QStringList linhas = purchasing::SqlItensCotacaoPorPosicao(p.fornecedores);
         const qsizetype fim = linhas.indexOf(QStringLiteral("        FROM N)"));
         linhas = linhas.mid(0, fim + 1);
         linhas << QStringLiteral("SELECT * FROM T ORDER BY NOME_MATERIAL, CODIGO_MATERIAL;");
@@ -316,10 +316,10 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
     auto* reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
     abre(reusado, outro.numero);
     fecha(reusado);
-    const Instrucao agregada(purchasing::SqlItensCotacaoAgregada(um.fornecedores), um);
-    const Instrucao nova(purchasing::SqlItensCotacao(um.fornecedores), um);
+    const Instrucao agregada(purchasing::SqlItensCotacao(um.fornecedores), um);
+    const Instrucao nova(purchasing::SqlItensCotacaoPorPosicao(um.fornecedores), um);
     const LeituraPivotada pivotada(um);
-    const auto agregadaSql = [](int n) { return purchasing::SqlItensCotacaoAgregada(n); };
+    const auto porPosicao = [](int n) { return purchasing::SqlItensCotacaoPorPosicao(n); };
     size_t lixo = 0;
     // Opens `um` (after `outro` in the reused workspace) with the statement `sql`.
     auto abertura = [&](bool novo, const std::function<QStringList(int)>& sql) {
@@ -349,18 +349,18 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
                                    }};
     };
     for (int i = 0; i < rodadas; ++i) {
-        r.round({{"statement, aggregating form", [&] { lixo += agregada.executa(); }},
-                 {"statement, workspace's form", [&] { lixo += nova.executa(); }},
+        r.round({{"statement, workspace's (aggregating) form", [&] { lixo += agregada.executa(); }},
+                 {"statement, per-position form", [&] { lixo += nova.executa(); }},
                  {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
-                 lado("new workspace, aggregating form", abertura(true, agregadaSql)),
+                 lado("new workspace, per-position form", abertura(true, porPosicao)),
                  lado("new workspace", abertura(true, {})),
-                 lado("reused workspace, aggregating form", abertura(false, agregadaSql)),
+                 lado("reused workspace, per-position form", abertura(false, porPosicao)),
                  lado("reused workspace", abertura(false, {}))});
     }
-    r.report({{"statement, workspace's form", "statement, aggregating form"},
-              {"statement, workspace's form", "two results pivoted by the client"},
-              {"new workspace (opening)", "new workspace, aggregating form (opening)"},
-              {"reused workspace (opening)", "reused workspace, aggregating form (opening)"},
+    r.report({{"statement, per-position form", "statement, workspace's (aggregating) form"},
+              {"statement, workspace's (aggregating) form", "two results pivoted by the client"},
+              {"new workspace, per-position form (opening)", "new workspace (opening)"},
+              {"reused workspace, per-position form (opening)", "reused workspace (opening)"},
               {"new workspace (opening)", "two results pivoted by the client"},
               {"reused workspace (opening)", "two results pivoted by the client"}});
     delete reusado;

@@ -157,15 +157,15 @@ QStringList nivelSolicitacoes(int fornecedores) {
     return sql;
 }
 
-// --- the statement the workspace opens ------------------------------------------------------
+// --- the per-position form -----------------------------------------------------------------
 //
 // It reads each figure once: the process's supplier rows into one row of positions (with each
 // currency's index at the base date, taken once per supplier instead of once per item row), the
 // item rows into one narrow row per material (how many, the winner, the quotation unit, the
 // ideal value), the requests into one row per material; only then each material meets its item
 // row of every position, one index look-up each. The values are those of the aggregating form
-// above: a figure of position n is the greatest of its own item row's value and the 0 that every
-// other supplier's row of the material stands for.
+// (SqlItensCotacao): a figure of position n is the greatest of its own item row's value and the 0
+// that every other supplier's row of the material stands for.
 
 QString posicao(const char* campo, int n) {
     return QStringLiteral("P.%1_%2").arg(QString::fromLatin1(campo)).arg(n);
@@ -365,7 +365,7 @@ const QStringList& ColunasPorFornecedor() {
     return nomes;
 }
 
-QStringList SqlItensCotacao(int fornecedores) {
+QStringList SqlItensCotacaoPorPosicao(int fornecedores) {
     QStringList sql = cteFornecedores(fornecedores);
     sql << ctePosicoes(fornecedores) << cteLinhas(fornecedores) << cteSolicitacoes()
         << cteMateriais(fornecedores)
@@ -401,7 +401,7 @@ QStringList SqlItensCotacao(int fornecedores) {
     return sql;
 }
 
-QStringList SqlItensCotacaoAgregada(int fornecedores) {
+QStringList SqlItensCotacao(int fornecedores) {
     QStringList sql{
         QStringLiteral("SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL,"),
         QStringLiteral("       SUM(X.QUANTIDADE_SOLICITACAO) QUANTIDADE_SOLICITACAO,"),

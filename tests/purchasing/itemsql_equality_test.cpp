@@ -1,4 +1,4 @@
-// The workspace's item statement against the aggregating form it replaced, cell by cell: the same
+// The per-position form of the item statement against the workspace's own, cell by cell: the same
 // fields with the same types, the same materials in the same order, the same value and the same
 // text in every cell, on processes of 0, 1, 3 and 30 suppliers, in one and in two currencies.
 
@@ -10,7 +10,7 @@
 
 using namespace compras::data;
 using compras::purchasing::SqlItensCotacao;
-using compras::purchasing::SqlItensCotacaoAgregada;
+using compras::purchasing::SqlItensCotacaoPorPosicao;
 using testing_support::DbTest;
 
 namespace {
@@ -51,8 +51,8 @@ protected:
                          .arg(n)
                          .arg(converter)
                          .toStdString());
-        auto antes = abre(SqlItensCotacaoAgregada(n), numero, n, converter);
-        auto agora = abre(SqlItensCotacao(n), numero, n, converter);
+        auto antes = abre(SqlItensCotacao(n), numero, n, converter);
+        auto agora = abre(SqlItensCotacaoPorPosicao(n), numero, n, converter);
         Query& a = **antes;
         Query& b = **agora;
         ASSERT_GT(a.recordCount(), 0);
