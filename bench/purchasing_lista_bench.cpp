@@ -1,12 +1,19 @@
-// The purchase-process list over a company with 100 000 processes (3 100 in the last 30 days):
-// the screen's refresh (selection keys, statement through the dataset, grid) against the same
-// statement read through bare libpq, in one run.
+// The purchase-process list over a company with 100 000 processes (3 100 in the last 30 days,
+// every status ticked), as the buyer `comprador`, in interleaved rounds (bench/common/rounds.h):
+//  - the list's own statement (the screen's text, as Q_Maintable holds it) through bare libpq,
+//    against the same statement computing the pending orders' text twice per row, as it did;
+//  - the screen's refresh (selection keys, statement through the dataset, grid);
+//  - six status boxes clicked in a row, until the list has settled: one refresh after the
+//    clicks, against the six refreshes of a refresh per click;
+//  - after the workspace closes: the process's row read again, against the whole list.
 //
-// Prepare the scale data once with bench/db/run.sh (database compras_bench, company 7), then:
-//   eval "$(scripts/db env)"
-//   PGUSER=postgres PGDATABASE=compras_bench QT_QPA_PLATFORM=offscreen
-//   build/bench/purchasing_lista_bench
+// Data: the database of bench/purchasing_workspace_bench.cpp (company 7 comes from
+// escala.empresa(7, 100000, 1000)); then
+//   PGUSER=comprador PGDATABASE=compras_bench_ws QT_QPA_PLATFORM=offscreen
+//   build/bench/purchasing_lista_bench [--rounds=N]
 
+#include "common/rounds.h"
+#include "data/sqltext.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -15,8 +22,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <benchmark/benchmark.h>
+#include <QTimer>
+#include <cstring>
 #include <libpq-fe.h>
+#include <string>
 
 using namespace compras;
 
@@ -25,65 +34,148 @@ namespace {
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
 
+void falha(const char* texto) {
+    std::fprintf(stderr, "lista_bench: %s\n", texto);
+    std::exit(1);
+}
+
+QString escalar(const char* sql) {
+    PGresult* r = PQexec(g_conn, sql);
+    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
+                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                    : QString();
+    PQclear(r);
+    return v;
+}
+
 void prepara() {
-    if (g_lista)
-        return;
+    PGconn* su = PQconnectdb("user=postgres");
+    if (PQstatus(su) != CONNECTION_OK)
+        falha(PQerrorMessage(su));
+    PQclear(PQexec(su, "INSERT INTO korva.permissao_empresa (usuario, codigo_empresa) VALUES "
+                       "('COMPRADOR', 7) ON CONFLICT DO NOTHING"));
+    PQfinish(su);
     g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "lista_bench: %s\n", PQerrorMessage(g_conn));
-        std::exit(1);
-    }
+    if (PQstatus(g_conn) != CONNECTION_OK)
+        falha(PQerrorMessage(g_conn));
+    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
+        falha("connect as an application login (PGUSER=comprador), not as a superuser");
+    std::printf("login %s, synchronous_commit %s\n", qPrintable(escalar("SELECT current_user")),
+                qPrintable(escalar("SHOW synchronous_commit")));
     PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(7)"));
     InicializaModulo();
     DataModule_Library->Database1->attach(g_conn);
     g_lista = framework::CriaForm<purchasing::TF_CotacaoCompra>();
     g_lista->show();
+    QApplication::processEvents();
     for (QCheckBox* c : g_lista->findChildren<QCheckBox*>())
         c->setChecked(true);
+    g_lista->B_LocalizaClick();
 }
 
-void BM_ListaTela(benchmark::State& state) {
-    prepara();
-    int linhas = 0;
-    for (auto _ : state) {
-        g_lista->B_LocalizaClick();
-        QApplication::processEvents();
-        linhas = g_lista->Q_Maintable->recordCount();
+// The list's statement through bare libpq, every cell read.
+struct Instrucao {
+    QByteArray texto, empresa = "7", inicio, fim;
+    explicit Instrucao(const QString& sql) : texto(data::parseSql(sql).text) {
+        inicio = g_lista->cxDateEdit1->date().toString(Qt::ISODate).toLatin1();
+        fim = g_lista->cxDateEdit2->date().toString(Qt::ISODate).toLatin1();
     }
-    state.counters["rows"] = linhas;
-}
-BENCHMARK(BM_ListaTela)->Unit(benchmark::kMillisecond)->MinTime(3);
-
-void BM_ListaInstrucao(benchmark::State& state) {
-    prepara();
-    const QString sql = g_lista->Q_Maintable->sqlText();
-    const QByteArray texto = data::parseSql(sql).text; // same statement, $1..$3
-    const QByteArray empresa = "7";
-    const QByteArray inicio = g_lista->cxDateEdit1->date().toString(Qt::ISODate).toLatin1();
-    const QByteArray fim = g_lista->cxDateEdit2->date().toString(Qt::ISODate).toLatin1();
-    const char* values[] = {empresa.constData(), inicio.constData(), fim.constData()};
-    int linhas = 0;
-    for (auto _ : state) {
+    int executa() const {
+        const char* valores[] = {empresa.constData(), inicio.constData(), fim.constData()};
         PGresult* r =
-            PQexecParams(g_conn, texto.constData(), 3, nullptr, values, nullptr, nullptr, 0);
-        linhas = PQntuples(r);
+            PQexecParams(g_conn, texto.constData(), 3, nullptr, valores, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            falha(PQresultErrorMessage(r));
         size_t n = 0;
-        for (int i = 0; i < linhas; ++i)
+        for (int i = 0; i < PQntuples(r); ++i)
             for (int j = 0; j < PQnfields(r); ++j)
                 n += PQgetvalue(r, i, j)[0] != 0;
-        benchmark::DoNotOptimize(n);
+        const int linhas = PQntuples(r);
         PQclear(r);
+        return linhas + int(n % 2);
     }
-    state.counters["rows"] = linhas;
+};
+
+// The statement as it was: the pending orders' text called for each of its two columns.
+QString instrucaoAnterior(QString sql) {
+    const QString chamada = QStringLiteral(
+        "KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, P.NUMERO_PROCESSO)");
+    sql.replace(QStringLiteral("PO.PENDENCIAS ORDEM_COMPRA_DESCRICAO"),
+                chamada + QStringLiteral(" ORDEM_COMPRA_DESCRICAO"));
+    sql.replace(QStringLiteral("REPLACE(PO.PENDENCIAS,"),
+                QStringLiteral("REPLACE(") + chamada + QLatin1Char(','));
+    QStringList linhas = sql.split(QLatin1Char('\n'));
+    linhas.removeIf([](const QString& l) { return l.contains(QLatin1String(") PO")); });
+    return linhas.join(QLatin1Char('\n'));
 }
-BENCHMARK(BM_ListaInstrucao)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+int argumento(int argc, char** argv, const char* nome, int padrao) {
+    const std::string prefixo = std::string("--") + nome + "=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefixo.c_str(), prefixo.size()) == 0)
+            return std::atoi(argv[i] + prefixo.size());
+    return padrao;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int rodadas = argumento(argc, argv, "rounds", 10);
+    prepara();
+    const QString sql = g_lista->Q_Maintable->sqlText();
+    const Instrucao agora(sql), antes(instrucaoAnterior(sql));
+    if (agora.texto == antes.texto)
+        falha("the earlier statement could not be rebuilt");
+    std::printf("rows listed: %d\n", g_lista->Q_Maintable->recordCount());
+    const QList<QCheckBox*> caixas = g_lista->findChildren<QCheckBox*>();
+    int aberturas = 0;
+    QObject::connect(g_lista->Q_Maintable, &data::Query::activeChanged,
+                     [&](bool ativo) { aberturas += ativo; });
+    std::vector<double> refreshes;
+    // The six boxes after the first clicked off and on again, as a buyer ticks them; the time
+    // until the list has been read again, the settling delay included.
+    auto cliques = [&] {
+        const int antes0 = aberturas;
+        for (int i = 1; i < 7 && i < caixas.size(); ++i)
+            caixas[i]->click();
+        for (int i = 1; i < 7 && i < caixas.size(); ++i)
+            caixas[i]->click();
+        while (g_lista->TimerSituacao->isActive())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents();
+        refreshes.push_back(aberturas - antes0);
+    };
+    auto umaPorClique = [&] {
+        for (int i = 0; i < 12; ++i)
+            g_lista->B_LocalizaClick();
+        QApplication::processEvents();
+    };
+    int lixo = 0;
+    bench::Rounds r("process list, company of 100 000 processes, every status");
+    for (int i = 0; i < rodadas; ++i) {
+        g_lista->Q_Maintable->setRecNo(1 + (i * 37) % 500);
+        r.round({{"statement, pending orders computed twice", [&] { lixo += antes.executa(); }},
+                 {"statement, pending orders computed once", [&] { lixo += agora.executa(); }},
+                 {"screen's refresh",
+                  [&] {
+                      g_lista->B_LocalizaClick();
+                      QApplication::processEvents();
+                  }},
+                 {"twelve box clicks, settled", cliques},
+                 {"twelve box clicks, a refresh per click", umaPorClique},
+                 {"the process's row after the workspace", [&] {
+                      g_lista->AtualizaProcessoAtual();
+                      QApplication::processEvents();
+                  }}});
+    }
+    r.report(
+        {{"statement, pending orders computed once", "statement, pending orders computed twice"},
+         {"screen's refresh", "statement, pending orders computed once"},
+         {"twelve box clicks, settled", "twelve box clicks, a refresh per click"},
+         {"the process's row after the workspace", "screen's refresh"}});
+    std::printf("  refreshes per burst of clicks: min %.0f, max %.0f\n", bench::minimum(refreshes),
+                *std::max_element(refreshes.begin(), refreshes.end()));
     delete g_lista;
-    return 0;
+    return lixo == 42 ? 1 : 0;
 }

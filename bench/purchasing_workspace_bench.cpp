@@ -1,21 +1,34 @@
-// The quotation workspace on processes of 30 suppliers x 1 000 materials:
-//  - opening one, from the call to the first painted frame (offscreen), in a new workspace (every
-//    supplier panel built) and in a workspace that has opened another such process (panels
-//    reused), against the item statement alone run through bare libpq with every cell read;
-//  - the three side by side in each round, for ratios under the same load;
-//  - one price typed: the key press, the value into the item row, the item total, the ideal
-//    value and every supplier's distance recomputed, the grids repainted (median per keystroke).
+// The quotation workspace on processes of 30 suppliers x 1 000 materials, in one currency and in
+// two (totals converted to be compared), as a buyer waits for it. Interleaved rounds (bench/common/
+// rounds.h): every side runs once per round, the order turning, so that the ratios compare runs
+// made under the same load of the machine.
 //
-// Prepare a database with two such processes once (bench/db/escala.sql), e.g. on the test
-// cluster kept by COMPRAS_TEST_REUSE=1 scripts/test:
-//   createdb -T compras_template compras_bench_ws
+//  - opening: from the call to the first painted frame, in a new workspace (every supplier panel
+//    built) and in a workspace that has just opened another process (panels reused), with the
+//    item statement the workspace uses (SqlItensCotacao, which aggregates the item rows) and
+//    with the per-position form (SqlItensCotacaoPorPosicao), which reads the same cells;
+//  - the item statement alone through bare libpq, every cell read, in both forms, and the
+//    fastest reading of the same values found: one round trip of two results (one narrow row per
+//    material, then the supplier lines) placed into the supplier columns by the client;
+//  - a price typed into a supplier's grid as a buyer types it: real key events, then Tab (leaving
+//    the cell: the value into the item row, its total, the ideal value, every supplier's distance
+//    recomputed, the grids repainted), then Down (the row saved); on processes of 10 and of 30
+//    suppliers, for the growth with the number of suppliers.
+//
+// Data (bench/db/escala.sql) on the development cluster, once:
+//   scripts/db up && eval "$(scripts/db env)" && export PGUSER=postgres
+//   scripts/db apply compras_bench_ws 1
 //   psql -d compras_bench_ws -f bench/db/escala.sql
 //   psql -d compras_bench_ws -c "select escala.processo(1, 30, 1000)"
-//        -c "select escala.processo(1, 30, 1000)" -c "vacuum analyze"
-// then run with PGHOST/PGPORT/PGUSER=postgres/PGDATABASE=compras_bench_ws and
-// QT_QPA_PLATFORM=offscreen:  build/bench/purchasing_workspace_bench
-// The benchmark reopens the generated quotations (prices can be typed only into open ones).
+//        -c "select escala.processo(1, 30, 1000, 2)" -c "select escala.processo(1, 10, 1000)"
+//        -c "select escala.empresa(7, 100000, 1000)" -c "vacuum analyze"
+//        -c "alter database compras_bench_ws set synchronous_commit = on"
+// Run as the demo buyer (an application login; the preparation of each run, reopening the
+// generated quotations, connects as postgres):
+//   PGUSER=comprador PGDATABASE=compras_bench_ws QT_QPA_PLATFORM=offscreen
+//   build/bench/purchasing_workspace_bench [--rounds=N]
 
+#include "common/rounds.h"
 #include "data/sqltext.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
@@ -26,12 +39,11 @@
 #include "purchasing/U_CotacaoCompraDetalhe.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollArea>
-#include <algorithm>
-#include <benchmark/benchmark.h>
+#include <cstring>
 #include <libpq-fe.h>
+#include <string>
 #include <vector>
 
 using namespace compras;
@@ -41,12 +53,18 @@ namespace {
 
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
-TF_CotacaoCompraDetalhe* g_reusado = nullptr;
-std::vector<int> g_processos; // numbers of the 30 x 1000 processes (year of today)
 int g_ano = 0;
 
-QString escalar(const char* sql) {
-    PGresult* r = PQexec(g_conn, sql);
+struct Processo {
+    const char* descricao;
+    int numero = 0;
+    int fornecedores = 0;
+    QString dataBase;
+    QString converter;
+};
+
+QString escalar(PGconn* c, const char* sql) {
+    PGresult* r = PQexec(c, sql);
     QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
                     ? QString::fromUtf8(PQgetvalue(r, 0, 0))
                     : QString();
@@ -54,34 +72,53 @@ QString escalar(const char* sql) {
     return v;
 }
 
-void prepara() {
-    if (g_lista)
-        return;
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "workspace_bench: %s\n", PQerrorMessage(g_conn));
-        std::exit(1);
-    }
-    PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)"));
-    PGresult* r = PQexec(g_conn, "SELECT ano_processo, numero_processo FROM "
-                                 "korva_mat.processo_compra WHERE descricao = 'ESCALA 30 X 1000' "
-                                 "AND codigo_empresa = 1 ORDER BY numero_processo DESC LIMIT 2");
-    for (int i = 0; i < PQntuples(r); ++i) {
-        g_ano = std::atoi(PQgetvalue(r, i, 0));
-        g_processos.push_back(std::atoi(PQgetvalue(r, i, 1)));
-    }
+void falha(const char* texto) {
+    std::fprintf(stderr, "workspace_bench: %s\n", texto);
+    std::exit(1);
+}
+
+void acha(Processo& p) {
+    const QByteArray sql =
+        QStringLiteral("SELECT p.numero_processo, count(f.*), p.data_abertura, CASE WHEN "
+                       "count(DISTINCT f.codigo_moeda) > 1 THEN 'S' ELSE 'N' END FROM "
+                       "korva_mat.processo_compra p JOIN korva_mat.cotacao_compra c USING "
+                       "(ano_processo, numero_processo) JOIN korva_mat.cotacao_compra_fornecedor "
+                       "f USING (id_cotacao_compra) WHERE p.descricao = '%1' AND "
+                       "p.codigo_empresa = 1 GROUP BY 1, 3 ORDER BY 1 DESC LIMIT 1")
+            .arg(QString::fromLatin1(p.descricao))
+            .toUtf8();
+    PGresult* r = PQexec(g_conn, sql.constData());
+    if (PQntuples(r) != 1)
+        falha("the scale processes are missing (see the head of this file)");
+    p.numero = std::atoi(PQgetvalue(r, 0, 0));
+    p.fornecedores = std::atoi(PQgetvalue(r, 0, 1));
+    p.dataBase = QString::fromLatin1(PQgetvalue(r, 0, 2));
+    p.converter = QString::fromLatin1(PQgetvalue(r, 0, 3));
     PQclear(r);
-    if (g_processos.size() < 2) {
-        std::fprintf(stderr, "workspace_bench: two processes 'ESCALA 30 X 1000' of company 1 are "
-                             "needed (see the head of this file)\n");
-        std::exit(1);
-    }
-    PQclear(PQexec(g_conn,
-                   "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
-                   "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
-                   "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
-                   "c.ano_processo AND p.numero_processo = c.numero_processo AND p.descricao = "
-                   "'ESCALA 30 X 1000' AND f.encerrada = 1"));
+}
+
+void prepara() {
+    // The quotations generated closed are reopened (prices are typed only into open ones).
+    PGconn* su = PQconnectdb("user=postgres");
+    if (PQstatus(su) != CONNECTION_OK)
+        falha(PQerrorMessage(su));
+    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
+                       "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
+                       "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
+                       "c.ano_processo AND p.numero_processo = c.numero_processo AND "
+                       "p.descricao LIKE 'ESCALA %' AND f.encerrada = 1"));
+    PQfinish(su);
+
+    g_conn = PQconnectdb("");
+    if (PQstatus(g_conn) != CONNECTION_OK)
+        falha(PQerrorMessage(g_conn));
+    if (escalar(g_conn, "SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
+        falha("connect as an application login (PGUSER=comprador), not as a superuser");
+    std::printf("login %s, synchronous_commit %s, load %s\n",
+                qPrintable(escalar(g_conn, "SELECT current_user")),
+                qPrintable(escalar(g_conn, "SHOW synchronous_commit")), bench::load().c_str());
+    PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)"));
+    g_ano = escalar(g_conn, "SELECT extract(year FROM current_date)").toInt();
     InicializaModulo();
     DataModule_Library->Database1->attach(g_conn);
     g_lista = framework::CriaForm<purchasing::TF_CotacaoCompra>();
@@ -90,13 +127,11 @@ void prepara() {
 }
 
 // Opens the process in the workspace as the list's "Altera" does (without the modal loop) and
-// returns once the first frame of the window has been painted.
+// returns once the first frame of the item list has been painted.
 void abre(TF_CotacaoCompraDetalhe* w, int numero) {
     data::Query* q = g_lista->Q_Maintable;
-    if (!q->locate(QStringLiteral("ANO_PROCESSO;NUMERO_PROCESSO"), {g_ano, numero})) {
-        std::fprintf(stderr, "workspace_bench: process %d not listed\n", numero);
-        std::exit(1);
-    }
+    if (!q->locate(QStringLiteral("ANO_PROCESSO;NUMERO_PROCESSO"), {g_ano, numero}))
+        falha("a scale process is not in the list");
     struct Pintura : QObject {
         QObject* alvo = nullptr;
         bool pintou = false;
@@ -120,192 +155,266 @@ void abre(TF_CotacaoCompraDetalhe* w, int numero) {
 void fecha(TF_CotacaoCompraDetalhe* w) {
     w->close();
     QApplication::processEvents();
+    if (g_lista->Q_Maintable->state() != data::DataSetState::Browse)
+        g_lista->Q_Maintable->cancel();
 }
 
-// The item statement for 30 suppliers run through bare libpq, every cell read.
-struct InstrucaoItens {
-    data::ParsedSql sql = data::parseSql(purchasing::SqlItensCotacao(30).join('\n'));
-    QByteArray ano, base, converter = "N", numeros[2];
-    std::vector<const char*> valores;
-    size_t numero = 0;
-    int linhas = 0, colunas = 0;
+// --- the item statement through bare libpq --------------------------------------------------
 
-    InstrucaoItens() {
+struct Instrucao {
+    data::ParsedSql sql;
+    QByteArray ano, numero, base, converter;
+    std::vector<const char*> valores;
+
+    Instrucao(const QStringList& linhas, const Processo& p)
+        : sql(data::parseSql(linhas.join('\n'))) {
         ano = QByteArray::number(g_ano);
-        base = escalar("SELECT current_date").toLatin1();
-        numeros[0] = QByteArray::number(g_processos[0]);
-        numeros[1] = QByteArray::number(g_processos[1]);
-        for (const QString& nome : sql.paramNames) {
-            if (nome == QLatin1String("numero_processo"))
-                numero = valores.size();
-            valores.push_back(nome == QLatin1String("ano_processo") ? ano.constData()
-                              : nome == QLatin1String("data_base")  ? base.constData()
-                              : nome == QLatin1String("converter")  ? converter.constData()
-                                                                    : numeros[0].constData());
-        }
+        numero = QByteArray::number(p.numero);
+        base = p.dataBase.toLatin1();
+        converter = p.converter.toLatin1();
+        for (const QString& nome : sql.paramNames)
+            valores.push_back(nome == QLatin1String("ano_processo")      ? ano.constData()
+                              : nome == QLatin1String("numero_processo") ? numero.constData()
+                              : nome == QLatin1String("data_base")       ? base.constData()
+                                                                         : converter.constData());
     }
-    void executa(int processo) {
-        valores[numero] = numeros[processo].constData();
+    // Every cell read; returns the number of non-null cells.
+    size_t executa() const {
         PGresult* r = PQexecParams(g_conn, sql.text.constData(), int(valores.size()), nullptr,
                                    valores.data(), nullptr, nullptr, 0);
-        linhas = PQntuples(r);
-        colunas = PQnfields(r);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            falha(PQresultErrorMessage(r));
         size_t n = 0;
-        for (int i = 0; i < linhas; ++i)
-            for (int j = 0; j < colunas; ++j)
-                n += PQgetvalue(r, i, j)[0] != 0;
-        benchmark::DoNotOptimize(n);
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int j = 0; j < PQnfields(r); ++j)
+                n += !PQgetisnull(r, i, j) && PQgetvalue(r, i, j)[0] != 0;
         PQclear(r);
+        return n;
     }
 };
 
-void BM_InstrucaoItens(benchmark::State& state) {
-    prepara();
-    InstrucaoItens instrucao;
-    int vez = 0;
-    for (auto _ : state)
-        instrucao.executa(vez++ % 2); // the two processes in turn, as the openings below
-    state.counters["rows"] = instrucao.linhas;
-    state.counters["columns"] = instrucao.colunas;
-}
-BENCHMARK(BM_InstrucaoItens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4)
-    ->Repetitions(5);
+// The fastest reading of the same values found: the narrow row of each material and the supplier
+// lines (with their converted totals) in one round trip, the lines placed by the client into
+// the columns of their supplier's position. Values as text, as the statements above give them;
+// this is the floor a statement that pivots on the server is measured against.
+struct LeituraPivotada {
+    QByteArray texto;
+    int fornecedores;
 
-// A new workspace each time: thirty supplier panels are built while the process opens.
-void BM_AbrePrimeiraVez(benchmark::State& state) {
-    prepara();
-    int i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        abre(w, g_processos[size_t(i++ % 2)]);
-        state.PauseTiming();
-        if (w->FUltimoIndiceFornecedorCriado != 30)
-            state.SkipWithError("panels not built");
-        fecha(w);
-        delete w;
-        state.ResumeTiming();
+    explicit LeituraPivotada(const Processo& p) : fornecedores(p.fornecedores) {
+        // The narrow part of the workspace's statement (every CTE up to the one row per
+        // material), then the lines.
+        QStringList linhas = purchasing::SqlItensCotacaoPorPosicao(p.fornecedores);
+        const qsizetype fim = linhas.indexOf(QStringLiteral("        FROM N)"));
+        linhas = linhas.mid(0, fim + 1);
+        linhas << QStringLiteral("SELECT * FROM T ORDER BY NOME_MATERIAL, CODIGO_MATERIAL;");
+        QString sql = linhas.join('\n');
+        sql += QStringLiteral(
+            "\nSELECT L.CODIGO_MATERIAL, F.ORDEM, L.CODIGO_UNIDADE_MEDIDA, L.QUANTIDADE, "
+            "L.QUANTIDADE_COMPRA, L.VALOR_UNITARIO, L.TIPO_IMPOSTO, L.VALOR_IMPOSTO, "
+            "L.PERCENTUAL_ICMS, L.VALOR_ACRESCIMO, L.VALOR_DESCONTO, L.VALOR_ICMS_ST, "
+            "L.VALOR_TOTAL, CASE WHEN :converter = 'N' THEN L.VALOR_TOTAL ELSE "
+            "ROUND(L.VALOR_TOTAL * KORVA_FIN.VALOR_INDICE(F.CODIGO_MOEDA, :data_base::date), 2) "
+            "END, F.ENCERRADA, L.PRAZO_ENTREGA, L.MARCA, F.CODIGO_MOEDA, L.VENCEDOR "
+            "FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL L JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR F "
+            "ON F.ID_COTACAO_COMPRA_FORNECEDOR = L.ID_COTACAO_COMPRA_FORNECEDOR JOIN "
+            "KORVA_MAT.COTACAO_COMPRA C ON C.ID_COTACAO_COMPRA = F.ID_COTACAO_COMPRA WHERE "
+            "C.ANO_PROCESSO = :ano_processo AND C.NUMERO_PROCESSO = :numero_processo");
+        // One simple-protocol text of two statements: the values written in (numbers and a
+        // date of the benchmark's own).
+        sql.replace(QStringLiteral(":ano_processo"), QString::number(g_ano))
+            .replace(QStringLiteral(":numero_processo"), QString::number(p.numero))
+            .replace(QStringLiteral(":data_base"),
+                     QLatin1Char('\'') + p.dataBase + QLatin1Char('\''))
+            .replace(QStringLiteral(":converter"),
+                     QLatin1Char('\'') + p.converter + QLatin1Char('\''));
+        texto = sql.toUtf8();
     }
-}
-BENCHMARK(BM_AbrePrimeiraVez)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4)
-    ->Repetitions(5);
 
-// The workspace that opened one process opens the other: the panels are reused.
-void BM_AbreComPaineisReusados(benchmark::State& state) {
-    prepara();
-    if (!g_reusado) {
-        g_reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
-        abre(g_reusado, g_processos[1]);
-        fecha(g_reusado);
+    size_t executa() const {
+        if (!PQsendQuery(g_conn, texto.constData()))
+            falha(PQerrorMessage(g_conn));
+        PGresult* materiais = PQgetResult(g_conn);
+        PGresult* linhas = PQgetResult(g_conn);
+        while (PGresult* r = PQgetResult(g_conn))
+            PQclear(r);
+        if (PQresultStatus(materiais) != PGRES_TUPLES_OK ||
+            PQresultStatus(linhas) != PGRES_TUPLES_OK)
+            falha("two results expected");
+        const int n = PQntuples(materiais);
+        constexpr int kColunas = 17;
+        // Row of each material (codes are small integers here: a direct table).
+        std::vector<int> linhaDe(1 << 24, -1);
+        for (int i = 0; i < n; ++i)
+            linhaDe[size_t(std::atoi(PQgetvalue(materiais, i, 0))) & 0xffffff] = i;
+        std::vector<const char*> celulas(size_t(n) * size_t(fornecedores) * kColunas, nullptr);
+        for (int i = 0; i < PQntuples(linhas); ++i) {
+            const int linha = linhaDe[size_t(std::atoi(PQgetvalue(linhas, i, 0))) & 0xffffff];
+            const int ordem = std::atoi(PQgetvalue(linhas, i, 1));
+            if (linha < 0 || ordem < 1 || ordem > fornecedores)
+                continue;
+            const char** destino =
+                &celulas[(size_t(linha) * size_t(fornecedores) + size_t(ordem - 1)) * kColunas];
+            for (int c = 0; c < kColunas; ++c)
+                destino[c] = PQgetisnull(linhas, i, c + 2) ? nullptr : PQgetvalue(linhas, i, c + 2);
+        }
+        size_t lidos = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < PQnfields(materiais); ++j)
+                lidos += !PQgetisnull(materiais, i, j) && PQgetvalue(materiais, i, j)[0] != 0;
+        for (const char* c : celulas)
+            lidos += c && c[0] != 0;
+        PQclear(materiais);
+        PQclear(linhas);
+        return lidos;
     }
-    int i = 0;
-    for (auto _ : state) {
-        abre(g_reusado, g_processos[size_t(i++ % 2)]);
-        state.PauseTiming();
-        fecha(g_reusado);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_AbreComPaineisReusados)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(4)
-    ->Repetitions(5);
+};
 
-// The three measures side by side in each round (statement, opening in a new workspace, opening
-// the other process in a workspace whose panels exist), so that the ratios compare runs made under
-// the same load of the machine; medians of the rounds' ratios.
-void BM_Comparacao(benchmark::State& state) {
-    prepara();
-    InstrucaoItens instrucao;
-    auto* reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
-    abre(reusado, g_processos[1]);
-    fecha(reusado);
-    std::vector<double> primeira, segunda, entre;
-    int rodada = 0;
-    for (auto _ : state) {
-        const int p = rodada++ % 2;
-        QElapsedTimer t;
-        t.start();
-        instrucao.executa(p);
-        const double sql = double(t.nsecsElapsed());
-        auto* nova = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
-        QApplication::processEvents();
-        t.restart();
-        abre(nova, g_processos[size_t(p)]);
-        const double tNova = double(t.nsecsElapsed());
-        fecha(nova);
-        delete nova;
-        t.restart();
-        abre(reusado, g_processos[size_t(p)]);
-        const double tReusado = double(t.nsecsElapsed());
-        fecha(reusado);
-        primeira.push_back(tNova / sql);
-        segunda.push_back(tReusado / sql);
-        entre.push_back(tReusado / tNova);
-    }
-    auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["new_over_sql"] = mediana(primeira);
-    state.counters["reused_over_sql"] = mediana(segunda);
-    state.counters["reused_over_new"] = mediana(entre);
-    delete reusado;
-}
-BENCHMARK(BM_Comparacao)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+// --- typing a price ---------------------------------------------------------------------------
 
-// Typing prices into supplier 15's grid on a row in the middle of the list.
-void BM_DigitaPreco(benchmark::State& state) {
-    prepara();
-    if (!g_reusado) {
-        g_reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
-        abre(g_reusado, g_processos[1]);
-        fecha(g_reusado);
-    }
-    TF_CotacaoCompraDetalhe* w = g_reusado;
-    abre(w, g_processos[0]);
-    purchasing::PainelFornecedor* p = w->painelFornecedor(15);
-    w->ScrollBox1->ensureWidgetVisible(p);
-    w->Q_Material->setRecNo(500);
-    auto* grade = p->cxGridFor;
-    const QModelIndex celula = grade->model()->index(499, p->coluna("VALOR_UNITARIO")->Index());
-    grade->setCurrentIndex(celula);
+void tecla(QWidget* alvo, int key, const QString& texto = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &release);
     QApplication::processEvents();
-    std::vector<double> tempos;
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        w->cxGridForEditKeyPress(grade);
-        grade->model()->setData(celula, QString::number(10 + i++ % 7) + QStringLiteral(",5"),
-                                Qt::EditRole);
-        QApplication::processEvents();
-        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    state.counters["median_ms"] = tempos[tempos.size() / 2];
-    state.counters["ideal"] = w->Q_Material->fieldByName(QStringLiteral("MENOR_VALOR"))->asFloat();
-    w->Q_Material->cancel();
-    fecha(w);
 }
-BENCHMARK(BM_DigitaPreco)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+// The widget that has the keyboard in the window (the grid, or its cell editor once open).
+QWidget* foco(QWidget* janela) {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f : janela;
+}
+
+// Types a price into supplier `fornecedor`'s unit price on the workspace's current row, then
+// leaves the cell with Tab and the row with Down; the times of the two, in ms.
+std::pair<double, double> digitaPreco(TF_CotacaoCompraDetalhe* w, int fornecedor, int vez) {
+    purchasing::PainelFornecedor* p = w->painelFornecedor(fornecedor);
+    auto* grade = p->cxGridFor;
+    const int linha = w->Q_Material->recNo() - 1;
+    grade->setFocus();
+    grade->setCurrentIndex(grade->model()->index(linha, p->coluna("VALOR_UNITARIO")->Index()));
+    QApplication::processEvents();
+    const QString preco = QString::number(10 + vez % 7) + QStringLiteral(",5");
+    for (QChar c : preco)
+        tecla(foco(w), c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_0 + c.digitValue(), c);
+    const bench::Time sai = bench::measure([&] { tecla(foco(w), Qt::Key_Tab); });
+    const bench::Time salva = bench::measure([&] { tecla(foco(w), Qt::Key_Down); });
+    return {sai.wall, salva.wall};
+}
+
+int argumento(int argc, char** argv, const char* nome, int padrao) {
+    const std::string prefixo = std::string("--") + nome + "=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefixo.c_str(), prefixo.size()) == 0)
+            return std::atoi(argv[i] + prefixo.size());
+    return padrao;
+}
+
+void aberturas(Processo& um, Processo& outro, int rodadas) {
+    const std::string titulo = std::string("opening ") + um.descricao;
+    auto* reusado = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+    abre(reusado, outro.numero);
+    fecha(reusado);
+    const Instrucao agregada(purchasing::SqlItensCotacao(um.fornecedores), um);
+    const Instrucao nova(purchasing::SqlItensCotacaoPorPosicao(um.fornecedores), um);
+    const LeituraPivotada pivotada(um);
+    const auto porPosicao = [](int n) { return purchasing::SqlItensCotacaoPorPosicao(n); };
+    size_t lixo = 0;
+    // Opens `um` (after `outro` in the reused workspace) with the statement `sql`.
+    auto abertura = [&](bool novo, const std::function<QStringList(int)>& sql) {
+        return [&, novo, sql] {
+            TF_CotacaoCompraDetalhe* w = reusado;
+            if (novo) {
+                w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+                QApplication::processEvents();
+            } else {
+                w->FSqlItens = sql;
+                abre(w, outro.numero); // the panels and datasets of another process are there
+                fecha(w);
+            }
+            w->FSqlItens = sql;
+            const bench::Time t = bench::measure([&] { abre(w, um.numero); });
+            fecha(w);
+            if (novo)
+                delete w;
+            return t;
+        };
+    };
+    bench::Rounds r(titulo);
+    auto lado = [&](const std::string& nome, std::function<bench::Time()> f) {
+        return bench::Rounds::Side{nome, [&r, nome, f] {
+                                       const bench::Time t = f();
+                                       r.note(nome + " (opening)", t.wall, t.cpu);
+                                   }};
+    };
+    for (int i = 0; i < rodadas; ++i) {
+        r.round({{"statement, workspace's (aggregating) form", [&] { lixo += agregada.executa(); }},
+                 {"statement, per-position form", [&] { lixo += nova.executa(); }},
+                 {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
+                 lado("new workspace, per-position form", abertura(true, porPosicao)),
+                 lado("new workspace", abertura(true, {})),
+                 lado("reused workspace, per-position form", abertura(false, porPosicao)),
+                 lado("reused workspace", abertura(false, {}))});
+    }
+    r.report({{"statement, per-position form", "statement, workspace's (aggregating) form"},
+              {"statement, workspace's (aggregating) form", "two results pivoted by the client"},
+              {"new workspace, per-position form (opening)", "new workspace (opening)"},
+              {"reused workspace, per-position form (opening)", "reused workspace (opening)"},
+              {"new workspace (opening)", "two results pivoted by the client"},
+              {"reused workspace (opening)", "two results pivoted by the client"}});
+    delete reusado;
+    if (lixo == 42)
+        std::printf(" ");
+}
+
+void digitacao(Processo& dez, Processo& trinta, int rodadas, int teclas) {
+    auto* w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+    bench::Rounds r("a price typed, Tab, Down: 10 against 30 suppliers (medians of " +
+                    std::to_string(teclas) + " prices per round)");
+    int vez = 0;
+    auto lado = [&](Processo& p, const std::string& nome) {
+        return bench::Rounds::Side{
+            nome, [&, nome] {
+                abre(w, p.numero);
+                w->ScrollBox1->ensureWidgetVisible(w->painelFornecedor(p.fornecedores / 2));
+                w->Q_Material->setRecNo(200 + (vez % 5) * 100);
+                std::vector<double> sai, salva;
+                for (int k = 0; k < teclas; ++k) {
+                    const auto [a, b] = digitaPreco(w, p.fornecedores / 2, vez++);
+                    sai.push_back(a);
+                    salva.push_back(b);
+                }
+                if (w->Q_Material->state() != data::DataSetState::Browse)
+                    w->Q_Material->cancel();
+                fecha(w);
+                r.note(nome + ": leaving the cell", bench::median(sai));
+                r.note(nome + ": row saved", bench::median(salva));
+            }};
+    };
+    for (int i = 0; i < rodadas; ++i)
+        r.round({lado(dez, "10 suppliers"), lado(trinta, "30 suppliers")});
+    r.report({{"30 suppliers: leaving the cell", "10 suppliers: leaving the cell"},
+              {"30 suppliers: row saved", "10 suppliers: row saved"}});
+    delete w;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_reusado;
+    const int rodadas = argumento(argc, argv, "rounds", 10);
+    const int teclas = argumento(argc, argv, "prices", 10);
+    prepara();
+    Processo um{"ESCALA 30 X 1000"}, dois{"ESCALA 30 X 1000 2 MOEDAS"}, dez{"ESCALA 10 X 1000"};
+    for (Processo* p : {&um, &dois, &dez})
+        acha(*p);
+    if (argumento(argc, argv, "typing", 1))
+        digitacao(dez, um, rodadas, teclas);
+    if (argumento(argc, argv, "opening", 1)) {
+        aberturas(um, dois, rodadas);
+        aberturas(dois, um, rodadas);
+    }
     delete g_lista;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <libpq-fe.h>
+#include <unordered_set>
 
 namespace compras::data {
 
@@ -173,15 +174,17 @@ void Query::open() {
         parsedValid_ = true;
     }
     std::unique_ptr<RowStore> store;
-    std::vector<Row> rows;
+    std::vector<const char*> blocks;
     ResultPtr meta = db->execStreaming(parsed_, bindFor(parsed_.paramNames), [&](PGresult* r) {
         if (!store)
             store = std::make_unique<RowStore>(PQnfields(r));
-        Row row;
-        row.data = store->append(r);
-        row.id = nextId_++;
-        rows.push_back(std::move(row));
+        blocks.push_back(store->append(r));
     });
+    std::vector<Row> rows(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        rows[i].data = blocks[i];
+        rows[i].id = nextId_++;
+    }
     if (PQresultStatus(meta.get()) != PGRES_TUPLES_OK)
         throw DatasetError(QStringLiteral("A instrução não retornou registros"));
     if (attachedDb_ && attachedDb_ != db)
@@ -208,23 +211,30 @@ void Query::buildFields(PGresult* r) {
     for (Field* f : active_)
         f->index_ = -1;
     active_.clear();
+    fieldIndex_.clear();
+    // The fields defined ahead or kept from an earlier opening, by name (a name is there once).
+    std::vector<Field*> known;
+    known.reserve(allFields_.size());
+    for (auto& f : allFields_)
+        known.push_back(f.get());
+    FieldIndex byName;
+    byName.rebuild(known, [](Field* f) -> const QString& { return f->name_; });
     const int cols = PQnfields(r);
+    std::unordered_set<QString> taken; // the result's names so far, case folded
+    taken.reserve(size_t(cols));
     for (int c = 0; c < cols; ++c) {
         QString name = QString::fromUtf8(PQfname(r, c));
         // A repeated column name gets a suffix, as the suite's datasets name them.
-        if (findField(name)) {
+        if (taken.count(name.toCaseFolded())) {
             int k = 1;
-            while (findField(name + QLatin1Char('_') + QString::number(k)))
+            while (taken.count((name + QLatin1Char('_') + QString::number(k)).toCaseFolded()))
                 ++k;
             name += QLatin1Char('_') + QString::number(k);
         }
-        Field* f = nullptr;
-        for (auto& candidate : allFields_) {
-            if (candidate->index_ < 0 && candidate->name_.compare(name, Qt::CaseInsensitive) == 0) {
-                f = candidate.get();
-                break;
-            }
-        }
+        taken.insert(name.toCaseFolded());
+        Field* f = byName.find(name);
+        if (f && f->index_ >= 0)
+            f = nullptr;
         if (!f) {
             allFields_.push_back(std::make_unique<Field>(this, name));
             f = allFields_.back().get();
@@ -235,6 +245,7 @@ void Query::buildFields(PGresult* r) {
         f->index_ = c;
         active_.push_back(f);
     }
+    fieldIndex_.rebuild(active_, [](Field* f) -> const QString& { return f->name_; });
 }
 
 FieldType Query::typeForOid(unsigned oid, int typmod, int* size, int* scale) const {
@@ -289,6 +300,7 @@ void Query::close() {
     for (Field* f : active_)
         f->index_ = -1;
     active_.clear();
+    fieldIndex_.clear();
     state_ = DataSetState::Inactive;
     current_ = -1;
     bof_ = eof_ = true;
@@ -373,8 +385,12 @@ QVariant Query::cellValue(const char* data, int col) const {
         PQfreemem(raw);
         return QVariant(bytes);
     }
-    default:
-        return QVariant(QString::fromUtf8(s, len));
+    default: {
+        // Moved into the variant: QVariant(const QString&) would count a reference up and down.
+        QVariant v(QMetaType::fromType<QString>());
+        *static_cast<QString*>(v.data()) = QString::fromUtf8(s, len);
+        return v;
+    }
     }
 }
 
@@ -456,10 +472,7 @@ void Query::setCurrentValue(Field& f, const QVariant& v) {
 // --- fields -----------------------------------------------------------------------------------
 
 Field* Query::findField(const QString& name) const {
-    for (Field* f : active_)
-        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
-            return f;
-    return nullptr;
+    return fieldIndex_.find(name);
 }
 
 Field* Query::fieldByName(const QString& name) const {

@@ -5,6 +5,7 @@
 #include "database.h"
 #include "errors.h"
 #include "field.h"
+#include "fieldindex.h"
 #include "params.h"
 
 #include <QHash>
@@ -233,6 +234,7 @@ private:
     std::unique_ptr<RowStore> store_;
     std::vector<std::unique_ptr<Field>> allFields_;
     std::vector<Field*> active_;
+    FieldIndex fieldIndex_; // the active fields by name
     std::vector<Row> rows_;
     std::vector<Row> deleted_;
     int current_ = -1;

@@ -12,14 +12,27 @@ typedef struct pg_result PGresult;
 
 namespace compras::data {
 
+// One cell's text as it is handed to the store (text null: a Null cell).
+struct CellText {
+    const char* text = nullptr;
+    int length = 0;
+};
+
 class RowStore {
 public:
     explicit RowStore(int columns) : columns_(columns) {}
+    ~RowStore();
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
 
-    // Copies the single record of `r` (row 0) and returns its block.
-    const char* append(PGresult* r);
+    // Copies the record `row` of `r` and returns its block.
+    const char* append(PGresult* r, int row = 0);
+    // Copies a record given cell by cell (`cells` holds columns() cells).
+    const char* append(const CellText* cells);
 
     int columns() const { return columns_; }
+    // Bytes taken from the system for the blocks.
+    size_t reserved() const { return reserved_; }
 
     static constexpr quint32 kNull = 0x80000000u;
 
@@ -34,13 +47,21 @@ public:
     }
 
 private:
+    struct Chunk {
+        char* memory;
+        size_t size;
+        bool mapped;
+    };
     static const quint32* header(const char* row) { return reinterpret_cast<const quint32*>(row); }
     char* allocate(size_t bytes);
+    char* newChunk(size_t size);
 
     int columns_;
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<Chunk> chunks_;
     char* free_ = nullptr;
     size_t left_ = 0;
+    size_t next_ = 0; // size of the next chunk
+    size_t reserved_ = 0;
 };
 
 } // namespace compras::data

@@ -82,6 +82,14 @@ QString menorValor(int fornecedores) {
            QLatin1Char(')');
 }
 
+// Distance of a supplier's total `t` from the ideal value `m`, in percent (no total: none).
+QString percentualMenorValor(const QString& t, const QString& m) {
+    return QStringLiteral("CASE WHEN %1 = 0 THEN NULL WHEN %1 = %2 THEN 0 WHEN %1 > %2 THEN (%1 - "
+                          "%2) * 100 / NULLIF(%2, 0) WHEN %1 < %2 THEN (100 - %1 * 100 / "
+                          "NULLIF(%2, 0)) * (-1) ELSE 0 END")
+        .arg(t, m);
+}
+
 // The winner of a request: the greatest position among the winning item rows, 0 when none.
 QString vencedor() {
     return QStringLiteral("COALESCE(MAX(I.POSICAO_VENCEDOR), 0)");
@@ -149,6 +157,201 @@ QStringList nivelSolicitacoes(int fornecedores) {
     return sql;
 }
 
+// --- the per-position form -----------------------------------------------------------------
+//
+// It reads each figure once: the process's supplier rows into one row of positions (with each
+// currency's index at the base date, taken once per supplier instead of once per item row), the
+// item rows into one narrow row per material (how many, the winner, the quotation unit, the
+// ideal value), the requests into one row per material; only then each material meets its item
+// row of every position, one index look-up each. The values are those of the aggregating form
+// (SqlItensCotacao): a figure of position n is the greatest of its own item row's value and the 0
+// that every other supplier's row of the material stands for.
+
+QString posicao(const char* campo, int n) {
+    return QStringLiteral("P.%1_%2").arg(QString::fromLatin1(campo)).arg(n);
+}
+
+// The value of column `c` on the item row L<n> of position n (absent when the supplier has no
+// row for the material).
+QString valorNaPosicao(const Coluna& c, int n) {
+    const QString linha = QStringLiteral("L%1").arg(n);
+    const QString nome = QString::fromLatin1(c.nome);
+    if (nome == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+        return QStringLiteral(
+                   "CASE WHEN :converter = 'N' THEN %1.VALOR_TOTAL ELSE ROUND(%1.VALOR_TOTAL "
+                   "* %2, 2) END")
+            .arg(linha, posicao("INDICE", n));
+    QString e = QString::fromLatin1(c.origem);
+    if (e.startsWith(QLatin1String("CCF.")))
+        return QStringLiteral("CASE WHEN %1.ID_COTACAO_COMPRA_MATERIAL IS NOT NULL THEN %2 END")
+            .arg(linha, posicao(c.origem + 4, n));
+    e.replace(QLatin1String("CCM."), linha + QLatin1Char('.'));
+    return e;
+}
+
+// Column `c` of position n as the aggregating form gives it.
+QString colunaNaPosicao(const Coluna& c, int n) {
+    const QString e = valorNaPosicao(c, n);
+    if (!c.numero)
+        return e.startsWith(QLatin1String("CASE WHEN L"))
+                   ? e
+                   : QStringLiteral("CASE WHEN L%1.ID_COTACAO_COMPRA_MATERIAL IS NOT NULL THEN "
+                                    "(%2)::TEXT END")
+                         .arg(n)
+                         .arg(e);
+    // Other suppliers' rows of the material count as 0: with them the figure is never below 0.
+    return QStringLiteral("CASE WHEN N.LINHAS > CASE WHEN L%1.ID_COTACAO_COMPRA_MATERIAL IS NULL "
+                          "THEN 0 ELSE 1 END THEN GREATEST(%2, 0) ELSE COALESCE(%2, 0) END")
+        .arg(n)
+        .arg(e);
+}
+
+// Suppliers of the process's quotation with their currency's index at the base date.
+// Without suppliers the statement takes no base date nor conversion flag.
+QStringList cteFornecedores(int fornecedores) {
+    return {QStringLiteral("WITH F AS ("),
+            QStringLiteral(
+                "  SELECT CCF.ORDEM, CCF.ID_COTACAO_COMPRA_FORNECEDOR, CCF.CODIGO_FORNECEDOR, "
+                "CCF.ENCERRADA, CCF.CODIGO_MOEDA,"),
+            fornecedores > 0 ? QStringLiteral("         KORVA_FIN.VALOR_INDICE(CCF.CODIGO_MOEDA, "
+                                              ":data_base::date) INDICE")
+                             : QStringLiteral("         NULL::NUMERIC INDICE"),
+            QStringLiteral("    FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
+            QStringLiteral("    JOIN KORVA_MAT.COTACAO_COMPRA CC ON CC.ID_COTACAO_COMPRA = "
+                           "CCF.ID_COTACAO_COMPRA"),
+            QStringLiteral("   WHERE CC.ANO_PROCESSO = :ano_processo AND CC.NUMERO_PROCESSO = "
+                           ":numero_processo),")};
+}
+
+// One row: the supplier row, closing, currency and index of every position.
+QStringList ctePosicoes(int fornecedores) {
+    QStringList sql{QStringLiteral("P AS (SELECT COUNT(*) FORNECEDORES")};
+    for (int n = 1; n <= fornecedores; ++n)
+        for (const char* campo :
+             {"ID_COTACAO_COMPRA_FORNECEDOR", "ENCERRADA", "CODIGO_MOEDA", "INDICE"})
+            sql << QStringLiteral("            , MAX(CASE WHEN F.ORDEM = %1 THEN F.%2 END) %3")
+                       .arg(n)
+                       .arg(
+                           QString::fromLatin1(campo),
+                           posicao(campo, n).mid(2).replace(
+                               QLatin1String("ID_COTACAO_COMPRA_FORNECEDOR"), QLatin1String("ID")));
+    sql << QStringLiteral("         FROM F),");
+    return sql;
+}
+
+// The item rows per material: how many, the winning position, the most frequent unit (the
+// first in order among equally frequent ones) and the least non-zero converted total of the
+// positions shown (of the positive ones when other rows stand for 0).
+QStringList cteLinhas(int fornecedores) {
+    const QString convertido = QStringLiteral(
+        "CASE WHEN :converter = 'N' THEN CCM.VALOR_TOTAL ELSE ROUND(CCM.VALOR_TOTAL * F.INDICE, 2) "
+        "END");
+    QStringList sql{QStringLiteral("LM AS (SELECT CCM.CODIGO_MATERIAL, COUNT(*) LINHAS,"),
+                    QStringLiteral("              MAX(CASE WHEN CCM.VENCEDOR = 1 THEN F.ORDEM ELSE "
+                                   "0 END) POSICAO_VENCEDOR,"),
+                    QStringLiteral("              MODE() WITHIN GROUP (ORDER BY "
+                                   "CCM.CODIGO_UNIDADE_MEDIDA) UNIDADE")};
+    if (fornecedores > 0)
+        sql << QStringLiteral("            , MIN(CASE WHEN F.ORDEM <= %1 AND %2 > 0 THEN %2 END) "
+                              "MENOR_POSITIVO")
+                   .arg(fornecedores)
+                   .arg(convertido)
+            << QStringLiteral("            , MIN(CASE WHEN F.ORDEM <= %1 AND %2 <> 0 THEN %2 END) "
+                              "MENOR_NAO_NULO")
+                   .arg(fornecedores)
+                   .arg(convertido);
+    sql << QStringLiteral("         FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM")
+        << QStringLiteral("         JOIN F ON F.ID_COTACAO_COMPRA_FORNECEDOR = "
+                          "CCM.ID_COTACAO_COMPRA_FORNECEDOR")
+        << QStringLiteral("        GROUP BY CCM.CODIGO_MATERIAL),");
+    return sql;
+}
+
+// The requests per material, in the quotation unit (the item rows' unit, else the greatest
+// unit requested, else the material's default conversion, else its own unit).
+QStringList cteSolicitacoes() {
+    return {
+        QStringLiteral("U AS (SELECT S.CODIGO_MATERIAL, COALESCE(LM.UNIDADE, "
+                       "NULLIF(BTRIM(MAX(S.CODIGO_UNIDADE_MEDIDA)), ''),"),
+        QStringLiteral(
+            "        (SELECT C.UNIDADE_MEDIDA_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE C"),
+        QStringLiteral(
+            "          WHERE C.CODIGO_MATERIAL = S.CODIGO_MATERIAL AND C.UNIDADE_DEFAULT "
+            "= 1),"),
+        QStringLiteral("        (SELECT M.CODIGO_UNIDADE_MEDIDA FROM KORVA_MAT.MATERIAL M WHERE "
+                       "M.CODIGO_MATERIAL = S.CODIGO_MATERIAL))::VARCHAR UNIDADE"),
+        QStringLiteral("        FROM KORVA_MAT.SOLICITACAO_COMPRA S"),
+        QStringLiteral("        LEFT JOIN LM ON LM.CODIGO_MATERIAL = S.CODIGO_MATERIAL"),
+        QStringLiteral("       WHERE S.ANO_PROCESSO = :ano_processo AND S.NUMERO_PROCESSO = "
+                       ":numero_processo"),
+        QStringLiteral("       GROUP BY S.CODIGO_MATERIAL, LM.UNIDADE),"),
+        QStringLiteral("X AS (SELECT SC.CODIGO_MATERIAL, U.UNIDADE,"),
+        QStringLiteral("             SUM(SC.QUANTIDADE) QUANTIDADE_SOLICITACAO,"),
+        QStringLiteral("             SUM(CASE WHEN "
+                       "KORVA_MAT.F_FATOR_CONVERSAO_COMPRA(SC.CODIGO_MATERIAL, U.UNIDADE) = 1"),
+        QStringLiteral("                      THEN SC.QUANTIDADE"),
+        QStringLiteral("                      ELSE SC.QUANTIDADE / "
+                       "KORVA_MAT.F_FATOR_CONVERSAO_COMPRA(SC.CODIGO_MATERIAL, "
+                       "SC.CODIGO_UNIDADE_MEDIDA)"),
+        QStringLiteral("                 END) QTDE_CONVERTIDA_SOLICITACAO,"),
+        QStringLiteral("             MAX(SC.MARCA) MARCA_SOLICITACAO"),
+        QStringLiteral("        FROM KORVA_MAT.SOLICITACAO_COMPRA SC"),
+        QStringLiteral("        JOIN U ON U.CODIGO_MATERIAL = SC.CODIGO_MATERIAL"),
+        QStringLiteral("       WHERE SC.ANO_PROCESSO = :ano_processo AND SC.NUMERO_PROCESSO = "
+                       ":numero_processo"),
+        QStringLiteral("       GROUP BY SC.CODIGO_MATERIAL, U.UNIDADE),")};
+}
+
+// One narrow row per material with everything that is not a supplier's: the totals over the
+// list are taken here, before the rows widen.
+QStringList cteMateriais(int fornecedores) {
+    QStringList sql{
+        QStringLiteral("N AS (SELECT X.CODIGO_MATERIAL, SUBSTR(M.NOME, 1, 250) NOME_MATERIAL,"),
+        QStringLiteral("             X.QUANTIDADE_SOLICITACAO, X.QTDE_CONVERTIDA_SOLICITACAO, "
+                       "X.MARCA_SOLICITACAO,"),
+        QStringLiteral("             X.UNIDADE CODIGO_UNIDADE_MEDIDA, M.ID_TIPO_MATERIAL_BRC, "
+                       "BRC.DESCRICAO DESC_TIPO_MATERIAL_BRC,"),
+        QStringLiteral("             UC.FORNECEDOR_ULTIMA_COMPRA, UC.VALOR_ULTIMA_COMPRA, "
+                       "UC.DATA_ULTIMA_COMPRA,"),
+        QStringLiteral("             LM.LINHAS,")};
+    if (fornecedores == 0)
+        sql << QStringLiteral("             0 VENCEDOR, 0 MENOR_VALOR");
+    else
+        sql << QStringLiteral("             COALESCE(LM.POSICAO_VENCEDOR, 0) VENCEDOR,")
+            << QStringLiteral("             COALESCE(CASE WHEN LM.LINHAS > 1 THEN "
+                              "LM.MENOR_POSITIVO ELSE LM.MENOR_NAO_NULO END, 0) MENOR_VALOR");
+    sql << QStringLiteral("        FROM X")
+        << QStringLiteral("        JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
+                          "X.CODIGO_MATERIAL")
+        << QStringLiteral("        LEFT JOIN KORVA_MAT.BRC_TIPO_MATERIAL BRC ON "
+                          "BRC.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC")
+        << QStringLiteral("        LEFT JOIN LM ON LM.CODIGO_MATERIAL = X.CODIGO_MATERIAL")
+        // the last purchase of the material, when its supplier takes part in this process
+        << QStringLiteral("        LEFT JOIN LATERAL (")
+        << QStringLiteral("          SELECT FO.RAZAO_SOCIAL FORNECEDOR_ULTIMA_COMPRA,")
+        << QStringLiteral("                 L.VALOR_TOTAL / CASE WHEN L.QUANTIDADE = 0 THEN 1 "
+                          "ELSE L.QUANTIDADE END VALOR_ULTIMA_COMPRA,")
+        << QStringLiteral("                 L.DATA_ENTRADA DATA_ULTIMA_COMPRA")
+        << QStringLiteral("            FROM (SELECT NE.CODIGO_FORNECEDOR, NE.DATA_ENTRADA, "
+                          "IE.VALOR_TOTAL, IE.QUANTIDADE")
+        << QStringLiteral("                    FROM KORVA_MAT.NOTA_ENTRADA NE")
+        << QStringLiteral("                    JOIN KORVA_MAT.ITEM_ENTRADA IE ON "
+                          "IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA")
+        << QStringLiteral("                   WHERE IE.CODIGO_MATERIAL = X.CODIGO_MATERIAL")
+        << QStringLiteral("                   ORDER BY NE.DATA_ENTRADA DESC, "
+                          "NE.SEQUENCIAL_NOTA_ENTRADA DESC")
+        << QStringLiteral("                   LIMIT 1) L")
+        << QStringLiteral("            JOIN KORVA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = "
+                          "L.CODIGO_FORNECEDOR")
+        << QStringLiteral("           WHERE EXISTS (SELECT 1 FROM F WHERE F.CODIGO_FORNECEDOR = "
+                          "L.CODIGO_FORNECEDOR)")
+        << QStringLiteral("        ) UC ON TRUE),")
+        << QStringLiteral("T AS (SELECT N.*, SUM(N.MENOR_VALOR) OVER () TOTAL_MENOR_VALOR,")
+        << QStringLiteral("             COUNT(N.ID_TIPO_MATERIAL_BRC) OVER () ITENS_BRC_RASTREADO")
+        << QStringLiteral("        FROM N)");
+    return sql;
+}
+
 } // namespace
 
 const QStringList& ColunasPorFornecedor() {
@@ -160,6 +363,42 @@ const QStringList& ColunasPorFornecedor() {
         return l;
     }();
     return nomes;
+}
+
+QStringList SqlItensCotacaoPorPosicao(int fornecedores) {
+    QStringList sql = cteFornecedores(fornecedores);
+    sql << ctePosicoes(fornecedores) << cteLinhas(fornecedores) << cteSolicitacoes()
+        << cteMateriais(fornecedores)
+        << QStringLiteral("SELECT N.CODIGO_MATERIAL, N.NOME_MATERIAL, N.QUANTIDADE_SOLICITACAO,")
+        << QStringLiteral("       N.QTDE_CONVERTIDA_SOLICITACAO, N.MARCA_SOLICITACAO, "
+                          "N.CODIGO_UNIDADE_MEDIDA,")
+        << QStringLiteral("       N.ID_TIPO_MATERIAL_BRC, N.DESC_TIPO_MATERIAL_BRC, "
+                          "N.FORNECEDOR_ULTIMA_COMPRA,")
+        << QStringLiteral("       N.VALOR_ULTIMA_COMPRA, N.DATA_ULTIMA_COMPRA, N.VENCEDOR, "
+                          "N.MENOR_VALOR, N.TOTAL_MENOR_VALOR,")
+        << QStringLiteral("       N.ITENS_BRC_RASTREADO");
+    for (int n = 1; n <= fornecedores; ++n) {
+        QString total;
+        for (const Coluna& c : kColunas) {
+            const QString e = colunaNaPosicao(c, n);
+            if (QLatin1String(c.nome) == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+                total = e;
+            sql << QStringLiteral("     , %1 %2").arg(e, n_(c.nome, n));
+        }
+        sql << QStringLiteral("     , ") +
+                   percentualMenorValor(QLatin1Char('(') + total + QLatin1Char(')'),
+                                        QStringLiteral("N.MENOR_VALOR")) +
+                   QLatin1Char(' ') + n_("PERCENTUAL_MENOR_VALOR", n);
+    }
+    sql << QStringLiteral("  FROM T N CROSS JOIN P");
+    for (int n = 1; n <= fornecedores; ++n)
+        sql << QStringLiteral(
+                   "  LEFT JOIN KORVA_MAT.COTACAO_COMPRA_MATERIAL L%1 ON "
+                   "L%1.ID_COTACAO_COMPRA_FORNECEDOR = P.ID_%1 AND L%1.CODIGO_MATERIAL = "
+                   "N.CODIGO_MATERIAL")
+                   .arg(n);
+    sql << QStringLiteral(" ORDER BY N.NOME_MATERIAL, N.CODIGO_MATERIAL");
+    return sql;
 }
 
 QStringList SqlItensCotacao(int fornecedores) {
@@ -179,17 +418,10 @@ QStringList SqlItensCotacao(int fornecedores) {
     for (int n = 1; n <= fornecedores; ++n) {
         for (const Coluna& c : kColunas)
             sql << QStringLiteral("     , MAX(X.%1) %1").arg(n_(c.nome, n));
-        // Distance from the ideal value, in percent (no ideal value: none).
-        const QString t = QStringLiteral("MAX(X.VALOR_TOTAL_CONVERTIDO_%1)").arg(n);
-        const QString m = QStringLiteral("MAX(X.MENOR_VALOR)");
-        sql << QStringLiteral("     , CASE WHEN %1 = 0 THEN NULL").arg(t)
-            << QStringLiteral("            WHEN %1 = %2 THEN 0").arg(t, m)
-            << QStringLiteral("            WHEN %1 > %2 THEN (%1 - %2) * 100 / NULLIF(%2, 0)")
-                   .arg(t, m)
-            << QStringLiteral(
-                   "            WHEN %1 < %2 THEN (100 - %1 * 100 / NULLIF(%2, 0)) * (-1)")
-                   .arg(t, m)
-            << QStringLiteral("            ELSE 0 END %1").arg(n_("PERCENTUAL_MENOR_VALOR", n));
+        sql << QStringLiteral("     , ") +
+                   percentualMenorValor(QStringLiteral("MAX(X.VALOR_TOTAL_CONVERTIDO_%1)").arg(n),
+                                        QStringLiteral("MAX(X.MENOR_VALOR)")) +
+                   QLatin1Char(' ') + n_("PERCENTUAL_MENOR_VALOR", n);
     }
     sql << QStringLiteral("  FROM (") << nivelSolicitacoes(fornecedores)
         << QStringLiteral("       ) X")

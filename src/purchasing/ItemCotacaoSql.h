@@ -10,6 +10,12 @@ namespace compras::purchasing {
 
 QStringList SqlItensCotacao(int fornecedores);
 
+// The same list with every figure read once (supplier positions, item rows and requests each in
+// one pass, then one index look-up per supplier and material); the same cells, compared with the
+// statement above by a test. Not used by the workspace: read by an application login it measured
+// slower than the statement above (it reads the item rows twice, each through the company rules).
+QStringList SqlItensCotacaoPorPosicao(int fornecedores);
+
 // The per-supplier columns of the item list, without the "_<n>" suffix.
 const QStringList& ColunasPorFornecedor();
 

@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
+#include <algorithm>
 
 namespace compras::purchasing {
 
@@ -60,12 +62,8 @@ QStringList sqlMaintable() {
         QStringLiteral("       CASE WHEN I.QTDE_ITENS_COTACAO - I.TEM_CONTRATO > 0 THEN 0 ELSE 1 "
                        "END CONTRATO,"),
         QStringLiteral("       COALESCE(PM.APROVAR_OC_ALCADA, 0) APROVAR_OC_ALCADA,"),
-        QStringLiteral(
-            "       KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, "
-            "P.NUMERO_PROCESSO) ORDEM_COMPRA_DESCRICAO,"),
-        QStringLiteral(
-            "       REPLACE(KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, "
-            "P.NUMERO_PROCESSO), '; ', CHR(13)) ORDEM_COMPRA_ENTER"),
+        QStringLiteral("       PO.PENDENCIAS ORDEM_COMPRA_DESCRICAO,"),
+        QStringLiteral("       REPLACE(PO.PENDENCIAS, '; ', CHR(13)) ORDEM_COMPRA_ENTER"),
         QStringLiteral("  FROM KORVA_MAT.PROCESSO_COMPRA P"),
         QStringLiteral("  JOIN KORVA.USUARIOS_BANCO U ON U.USERNAME = P.CODIGO_USUARIO"),
         QStringLiteral(
@@ -99,6 +97,11 @@ QStringList sqlMaintable() {
                        "M.ID_COTACAO_COMPRA_FORNECEDOR = F.ID_COTACAO_COMPRA_FORNECEDOR"),
         QStringLiteral(
             "                      WHERE F.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA) I ON TRUE"),
+        // the pending orders' text once per process, for both of its columns (OFFSET 0 keeps
+        // the planner from copying the call into each of them)
+        QStringLiteral(" CROSS JOIN LATERAL (SELECT "
+                       "KORVA_MAT.PKG_COTACAO_COMPRA__CONCATENA_PENDENCIAS_OC(P.ANO_PROCESSO, "
+                       "P.NUMERO_PROCESSO) PENDENCIAS OFFSET 0) PO"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa"),
         QStringLiteral("   AND P.DATA_ABERTURA BETWEEN :data_inicial AND :data_final"),
         QStringLiteral("   AND S.CODIGO_SITUACAO_COMPRA IN (SELECT K.NUMERO FROM KORVA.CLAUSULA_IN "
@@ -210,10 +213,17 @@ void TF_CotacaoCompra::montaFiltros() {
         d->setCalendarPopup(true);
     }
     lblSituacao = new QLabel(this);
+    // A buyer ticks several boxes in a row: one refresh after the last click, not one per box.
+    TimerSituacao = new QTimer(this);
+    TimerSituacao->setObjectName(QStringLiteral("TimerSituacao"));
+    TimerSituacao->setSingleShot(true);
+    TimerSituacao->setInterval(350);
+    connect(TimerSituacao, &QTimer::timeout, this,
+            [this] { data::guarded([this] { B_LocalizaClick(); }); });
     auto box = [this](const char* name) {
         auto* c = new QCheckBox(this);
         c->setObjectName(QString::fromLatin1(name));
-        connect(c, &QCheckBox::clicked, this, data::guard([this](bool) { B_LocalizaClick(); }));
+        connect(c, &QCheckBox::clicked, TimerSituacao, qOverload<>(&QTimer::start));
         return c;
     };
     ckbPendente = box("ckbPendente");
@@ -434,6 +444,7 @@ void TF_CotacaoCompra::Q_MaintableBeforeOpen() {
 }
 
 void TF_CotacaoCompra::B_LocalizaClick() {
+    TimerSituacao->stop();
     // The current process stays current when it is still listed.
     QVariantList chave;
     if (Q_Maintable->active() && !Q_Maintable->isEmpty())
@@ -453,6 +464,41 @@ void TF_CotacaoCompra::B_LocalizaClick() {
         } catch (...) {
         }
     }
+}
+
+void TF_CotacaoCompra::AtualizaProcessoAtual() {
+    Query& q = *Q_Maintable;
+    QStringList sql = q.sql();
+    const auto ordem = std::find_if(sql.begin(), sql.end(), [](const QString& linha) {
+        return linha.trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive);
+    });
+    // The workspace leaves its process's row in edit: unchanged, it is put back to browsing (as
+    // the workspace does itself once it has closed).
+    if (q.active() && q.state() == data::DataSetState::Edit && !q.modified())
+        q.cancel();
+    if (!q.active() || q.isEmpty() || q.state() != data::DataSetState::Browse ||
+        q.updatesPending() || ordem == sql.end()) {
+        B_LocalizaClick();
+        return;
+    }
+    sql.insert(ordem, QStringLiteral("   AND P.ANO_PROCESSO = :ano_processo_atual AND "
+                                     "P.NUMERO_PROCESSO = :numero_processo_atual"));
+    TempQuery linha(sql);
+    linha->params().assignValues(q.params());
+    linha->paramByName(QStringLiteral("ano_processo_atual"))
+        .setValue(q.fieldByName(QStringLiteral("ANO_PROCESSO"))->value());
+    linha->paramByName(QStringLiteral("numero_processo_atual"))
+        .setValue(q.fieldByName(QStringLiteral("NUMERO_PROCESSO"))->value());
+    linha->open();
+    if (linha->recordCount() != 1 || linha->fields().size() != q.fields().size()) {
+        B_LocalizaClick(); // no longer listed (another status, deleted) or never saved
+        return;
+    }
+    QVariantList valores;
+    for (const data::Field* f : linha->fields())
+        valores << f->value();
+    q.refreshCurrentRecord(valores);
+    Q_MaintableAfterScroll(); // the buttons that follow the row's status
 }
 
 void TF_CotacaoCompra::DBLookupComboBox1CloseUp() {

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class QLabel;
+class QTimer;
 
 namespace compras::purchasing {
 
@@ -76,6 +77,12 @@ public:
     void b_HistoricoProrrogacaoClick();
     void DBLookupComboBox1CloseUp();
     void DTVMaintableDblClick();
+    // Gives the current process's row what the database now holds (the workspace closed on
+    // it); the whole list is read again when the row is no longer listed.
+    void AtualizaProcessoAtual();
+
+    // Ticking status boxes refreshes the list once the clicks settle.
+    QTimer* TimerSituacao;
 
 protected:
     void FormCreate() override;

@@ -145,6 +145,9 @@ public:
     // ======== Opening and layout (U_CotacaoCompraDetalheAbertura.cpp) ========================
 
     int FUltimoIndiceFornecedorCriado = 0;
+    // The item list's statement for N suppliers (SqlItensCotacao unless a benchmark sets another
+    // form to compare with).
+    std::function<QStringList(int)> FSqlItens;
     bool FInserindoFornecedor = false;
     bool FConsultandoMaterial = false;
     int FItensRastreados = -1;

@@ -230,7 +230,10 @@ void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
                 q->post();
         }
     }
-    if (F_CotacaoCompra && F_CotacaoCompra->B_Localiza)
+    // Only this process's row can have changed.
+    if (F_CotacaoCompra && F_CotacaoCompra->Q_Maintable == MainTable)
+        F_CotacaoCompra->AtualizaProcessoAtual();
+    else if (F_CotacaoCompra && F_CotacaoCompra->B_Localiza)
         F_CotacaoCompra->B_Localiza->click();
 }
 
@@ -401,7 +404,7 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
             ? Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->asString()
             : QString();
     Q_Material->close();
-    Q_Material->setSql(SqlItensCotacao(n));
+    Q_Material->setSql(FSqlItens ? FSqlItens(n) : SqlItensCotacao(n));
     Q_Material->paramByName(QStringLiteral("ano_processo"))
         .setValue(processo(QStringLiteral("ANO_PROCESSO")));
     Q_Material->paramByName(QStringLiteral("numero_processo"))

@@ -110,6 +110,37 @@ TEST_F(QueryTest, TypedValuesAndFieldsByNameWithoutCase) {
     EXPECT_THROW(q->fieldByName("nada"), DatasetError);
 }
 
+// Names are looked up without regard to case, accented letters included; a repeated name gets
+// the next free suffix; a field kept from the previous opening is the one found again.
+TEST_F(QueryTest, FieldLookUpByNameAcrossCaseRepeatsAndReopening) {
+    TempQuery q;
+    q->setSql({"select 1 as valor, 2 as \"VALOR\", 3 as valor_1, 4 as \"Ação\", 5 as x"});
+    q->open();
+    ASSERT_EQ(q->fields().size(), 5u);
+    const struct {
+        const char* nome;
+        int valor;
+        int posicao;
+    } casos[] = {{"VALOR", 1, 0}, {"valor_1", 2, 1}, {"Valor_1_1", 3, 2},
+                 {"AÇÃO", 4, 3},  {"ação", 4, 3},    {"X", 5, 4}};
+    for (const auto& c : casos) {
+        Field* f = q->findField(QString::fromUtf8(c.nome));
+        ASSERT_NE(f, nullptr) << c.nome;
+        EXPECT_EQ(f->index(), c.posicao) << c.nome;
+        EXPECT_EQ(f->asInteger(), c.valor) << c.nome;
+    }
+    EXPECT_EQ(q->findField("acao"), nullptr);
+    EXPECT_EQ(q->findField("valor_2"), nullptr);
+    Field* x = q->fieldByName("x");
+    q->close();
+    EXPECT_EQ(q->findField("x"), nullptr); // closed: no field is active
+    q->setSql({"select 7 as y, 8 as X"});
+    q->open();
+    EXPECT_EQ(q->findField("X"), x);
+    EXPECT_EQ(x->index(), 1);
+    EXPECT_EQ(q->findField("valor"), nullptr);
+}
+
 TEST_F(QueryTest, NavigationFlagsAndLocate) {
     auto q = itemQuery();
     q->open();

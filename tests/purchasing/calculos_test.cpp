@@ -4,6 +4,7 @@
 #include "purchasing/CotacaoCalculos.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace compras::purchasing;
 
@@ -66,10 +67,11 @@ TEST(MenorValor, LeastOfTheTotalsQuoted) {
     struct {
         std::vector<double> totais;
         double menor;
-    } cases[] = {{{100, 0, 120}, 100}, {{0, 0, 0}, 0}, {{}, 0}, {{0, 8750, 10286.325}, 8750},
-                 {{-5, 10}, -5}};
+    } cases[] = {
+        {{100, 0, 120}, 100}, {{0, 0, 0}, 0},    {{}, 0},           {{0, 8750, 10286.325}, 8750},
+        {{-5, 10}, -5},       {{10, -5, 0}, -5}, {{0, 35.5}, 35.5}, {{7, 7}, 7}};
     for (const auto& c : cases)
-        EXPECT_EQ(MenorValorConvertido(c.totais), c.menor);
+        EXPECT_EQ(MenorValorConvertido(c.totais), c.menor) << ::testing::PrintToString(c.totais);
 }
 
 // The screen's copy of the item-total rule; the database's answers to the same table.

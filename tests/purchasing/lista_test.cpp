@@ -8,6 +8,7 @@
 #include "support/screenshot.h"
 
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace compras;
@@ -77,6 +78,27 @@ TEST_F(ListaTest, EachBoxListsItsStatuses) {
                                     "Recebimento Integral"}));
     marcaSomente(nullptr);
     EXPECT_TRUE(lista->Q_Maintable->isEmpty());
+}
+
+TEST_F(ListaTest, TickingSeveralBoxesRefreshesOnceAfterTheClicksSettle) {
+    int aberturas = 0;
+    QObject::connect(lista->Q_Maintable, &data::Query::activeChanged,
+                     [&](bool ativo) { aberturas += ativo; });
+    for (QCheckBox* c : {lista->ckbAprovado, lista->ckbReprovado, lista->ckbBaixadas})
+        c->click();
+    EXPECT_EQ(aberturas, 0);
+    EXPECT_EQ(codigos(), QSet<int>{1}); // still the list of before the clicks
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aberturas > 0; }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(codigos(), (QSet<int>{1, 3, 4, 9}));
+    // A refresh asked for meanwhile takes the pending one with it.
+    lista->ckbAprovado->click();
+    lista->B_LocalizaClick();
+    EXPECT_EQ(aberturas, 2);
+    QTest::qWait(500);
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(codigos(), (QSet<int>{1, 4, 9}));
 }
 
 TEST_F(ListaTest, SendOrdersFollowsTheStatusOfTheCurrentRow) {

@@ -45,6 +45,53 @@ TEST_F(ListaWorkspaceTest, EditAProcessAndCloseSavesWhatWasTyped) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(ListaWorkspaceTest, ClosingTheWorkspaceRefreshesOnlyItsProcesssRow) {
+    for (QCheckBox* c : lista->findChildren<QCheckBox*>())
+        c->setChecked(true);
+    lista->B_LocalizaClick();
+    data::Query* q = lista->Q_Maintable;
+    ASSERT_TRUE(q->locate("ANO_PROCESSO;NUMERO_PROCESSO", {2026, 2}));
+    const int linhas = q->recordCount();
+    const int linha = q->recNo();
+    ASSERT_EQ(q->fieldByName("QTDE_GRID")->asString(), "0/3");
+    int aberturas = 0;
+    QObject::connect(q, &data::Query::activeChanged, [&](bool ativo) { aberturas += ativo; });
+    modal.then([&](QWidget*) {
+        // Two of its suppliers close their quotations meanwhile.
+        TestDatabase::instance().exec(
+            "update korva_mat.cotacao_compra_fornecedor f set encerrada = 1 from "
+            "korva_mat.cotacao_compra c where c.id_cotacao_compra = f.id_cotacao_compra and "
+            "c.ano_processo = 2026 and c.numero_processo = 2 and f.ordem <= 2");
+        workspace()->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(modal.done());
+    EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+    EXPECT_EQ(aberturas, 0); // the list was not read again
+    EXPECT_EQ(q->recordCount(), linhas);
+    EXPECT_EQ(q->recNo(), linha);
+    EXPECT_EQ(q->fieldByName("NUMERO_PROCESSO")->asInteger(), 2);
+    EXPECT_EQ(q->fieldByName("QTDE_GRID")->asString(), "2/3");
+    EXPECT_EQ(q->fieldByName("SITUACAO_COR_GRID")->asString(), "amarelo");
+    EXPECT_FALSE(q->updatesPending());
+}
+
+TEST_F(ListaWorkspaceTest, ARowNoLongerListedAfterTheWorkspaceClosesLeavesTheList) {
+    ASSERT_TRUE(lista->Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", {2026, 2}));
+    const int linhas = lista->Q_Maintable->recordCount();
+    modal.then([&](QWidget*) {
+        // The process moves out of the period shown while it is open.
+        TestDatabase::instance().exec("update korva_mat.processo_compra set data_abertura = "
+                                      "date '2001-01-01' where ano_processo = 2026 and "
+                                      "numero_processo = 2");
+        workspace()->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(modal.done());
+    EXPECT_EQ(lista->Q_Maintable->recordCount(), linhas - 1);
+    EXPECT_FALSE(lista->Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", {2026, 2}));
+}
+
 TEST_F(ListaWorkspaceTest, NewProcessOpensEmptyAndIsSaved) {
     const int antes = scalar("select count(*) from korva_mat.cotacao_compra").toInt();
     modal.then([&](QWidget*) {
