@@ -478,6 +478,7 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     onClick(b_Local, this, [this] { b_LocalClick(); });
     onClick(b_EnviarConvite, this, [this] { b_EnviarConviteClick(); });
+    ligaDialogosLaterais();
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
@@ -575,6 +576,7 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
 
     // The buttons.
     onClick(p->btnEnviarProposta, this, [this, p] { EnviarProposta(p); });
+    ligaDialogosLaterais(p);
     for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
         connect(c, &QComboBox::activated, this,
                 data::guard([this, p](int) { ComboPropostaClick(p); }));

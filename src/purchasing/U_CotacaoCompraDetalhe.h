@@ -62,6 +62,7 @@ class TF_Loading;
 namespace compras::purchasing {
 
 class PainelFornecedor;
+class TF_CotacaoCompraObservacao;
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -282,6 +283,14 @@ public:
     std::shared_ptr<framework::TEntidade> DestinatarioFornecedor(PainelFornecedor* p,
                                                                  const QString& link);
 
+    // ======== Side dialogs (U_CotacaoCompraDetalheDialogos.cpp) ==============================
+
+    // Kept for the window's life, bound to the chosen supplier each time.
+    TF_CotacaoCompraObservacao* F_CotacaoCompraObservacao = nullptr;
+    void cxGridDBTableView5DETALHESButtonClick();
+    void AlterarObservacao(PainelFornecedor* p);
+    void VerificarCreditos(PainelFornecedor* p);
+
 protected:
     // Opening and layout.
     void FormCreate() override;
@@ -302,6 +311,8 @@ private:
     void montaImagens();
     void ligaEventos();
     void ligaPainelFornecedor(PainelFornecedor* p);
+    void ligaDialogosLaterais();
+    void ligaDialogosLaterais(PainelFornecedor* p);
     // Runs `handler` on events of `tipo` of `alvo` (true swallows the event); undone before
     // the window goes.
     void gancho(QObject* alvo, QEvent::Type tipo, std::function<bool(QEvent*)> handler);
