@@ -1,1383 +1,1383 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
-    <context>
-        <name>TF_CotacaoCompraDetalhe</name>
-        <message>
-            <source>Valor Ideal</source>
-            <translation>Ideal Value</translation>
-        </message>
-        <message>
-            <source> menor que o ideal</source>
-            <translation> below the ideal</translation>
-        </message>
-        <message>
-            <source> maior que o ideal</source>
-            <translation> above the ideal</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Notify</name>
-        <message>
-            <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
-            <translation>Error creating Notification Attachment. Error: %1</translation>
-        </message>
-        <message>
-            <source>Erro ao gerar Notificação. Erro: %1</source>
-            <translation>Error creating Notification. Error: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::LinkProcessoWeb</name>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
-            <translation>The WEB Process settings file %1 was not found.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
-            <translation>The WEB Process settings file %1 is not a file of the user.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
-            <translation>The WEB Process settings file %1 can be read by other users.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
-            <translation>The WEB Process settings file %1 cannot be read: %2</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
-            <translation>The WEB Process settings file %1 does not give LINK_USER and LINK_PASSWORD.</translation>
-        </message>
-        <message>
-            <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
-            <translation>The environment variable KORVA_LINK_CONF does not name the WEB Process settings file.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::PainelFornecedor</name>
-        <message>
-            <source>Desfazer Encerramento Cotação</source>
-            <translation>Undo Quotation Closing</translation>
-        </message>
-        <message>
-            <source>Encerrar Cotação</source>
-            <translation>Close Quotation</translation>
-        </message>
-        <message>
-            <source>Excluir Participante</source>
-            <translation>Remove Participant</translation>
-        </message>
-        <message>
-            <source>Alterar Observações</source>
-            <translation>Change Remarks</translation>
-        </message>
-        <message>
-            <source>Cadastrar Condições de Pagamento</source>
-            <translation>Register Payment Conditions</translation>
-        </message>
-        <message>
-            <source>Emitente</source>
-            <translation>Sender</translation>
-        </message>
-        <message>
-            <source>Destinatário</source>
-            <translation>Receiver</translation>
-        </message>
-        <message>
-            <source>A Retirar</source>
-            <translation>Pick Up</translation>
-        </message>
-        <message>
-            <source>Anexo</source>
-            <translation>Attachment</translation>
-        </message>
-        <message>
-            <source>Enviar Proposta</source>
-            <translation>Send Proposal</translation>
-        </message>
-        <message>
-            <source>Adicionar Vencedor</source>
-            <translation>Add Winner</translation>
-        </message>
-        <message>
-            <source>Adicionar/Remover Vencedor</source>
-            <translation>Add/Remove Winner</translation>
-        </message>
-        <message>
-            <source>Alterar Vencedor</source>
-            <translation>Change Winner</translation>
-        </message>
-        <message>
-            <source>Alterar o vencedor</source>
-            <translation>Change the winner</translation>
-        </message>
-        <message>
-            <source>Existem Créditos...</source>
-            <translation>There Are Credits...</translation>
-        </message>
-        <message>
-            <source>Fax</source>
-            <translation>Fax</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Disp.</source>
-            <translation>Avail.</translation>
-        </message>
-        <message>
-            <source>Unitário</source>
-            <translation>Unit</translation>
-        </message>
-        <message>
-            <source>%ICMS</source>
-            <translation>%ICMS</translation>
-        </message>
-        <message>
-            <source>IPI</source>
-            <translation>IPI</translation>
-        </message>
-        <message>
-            <source>ST</source>
-            <translation>ST</translation>
-        </message>
-        <message>
-            <source>Tipo</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Acresc</source>
-            <translation>Surch.</translation>
-        </message>
-        <message>
-            <source>Desc</source>
-            <translation>Disc.</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Marca</source>
-            <translation>Brand</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::RelatorioOrdemCompra</name>
-        <message>
-            <source>Total USD:</source>
-            <translation>Total USD:</translation>
-        </message>
-        <message>
-            <source>Total GS:</source>
-            <translation>Total GS:</translation>
-        </message>
-        <message>
-            <source>Total:</source>
-            <translation>Total:</translation>
-        </message>
-        <message>
-            <source>%1 Dia(s) (%2)</source>
-            <translation>%1 Day(s) (%2)</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra</source>
-            <translation>Purchase Order</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra Nº</source>
-            <translation>Purchase Order No.</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Issued:</translation>
-        </message>
-        <message>
-            <source>Processo de Compra:</source>
-            <translation>Purchase Process:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Supplier:</translation>
-        </message>
-        <message>
-            <source>Endereço:</source>
-            <translation>Address:</translation>
-        </message>
-        <message>
-            <source>CNPJ:</source>
-            <translation>Tax ID:</translation>
-        </message>
-        <message>
-            <source>I.E.:</source>
-            <translation>State Reg.:</translation>
-        </message>
-        <message>
-            <source>Cidade:</source>
-            <translation>City:</translation>
-        </message>
-        <message>
-            <source>Cep:</source>
-            <translation>Postal Code:</translation>
-        </message>
-        <message>
-            <source>Vendedor(a):</source>
-            <translation>Salesperson:</translation>
-        </message>
-        <message>
-            <source>Fone:</source>
-            <translation>Phone:</translation>
-        </message>
-        <message>
-            <source>Fax:</source>
-            <translation>Fax:</translation>
-        </message>
-        <message>
-            <source>E-Mail:</source>
-            <translation>E-Mail:</translation>
-        </message>
-        <message>
-            <source>Faturar para:</source>
-            <translation>Bill to:</translation>
-        </message>
-        <message>
-            <source>Município:</source>
-            <translation>Municipality:</translation>
-        </message>
-        <message>
-            <source>Fone/Fax:</source>
-            <translation>Phone/Fax:</translation>
-        </message>
-        <message>
-            <source>CNPJ / I.E.</source>
-            <translation>Tax ID / State Reg.</translation>
-        </message>
-        <message>
-            <source>Frete:</source>
-            <translation>Freight:</translation>
-        </message>
-        <message>
-            <source>Prazo de Entrega:</source>
-            <translation>Delivery Term:</translation>
-        </message>
-        <message>
-            <source>Moeda:</source>
-            <translation>Currency:</translation>
-        </message>
-        <message>
-            <source>Condições de Pagamento:</source>
-            <translation>Payment Terms:</translation>
-        </message>
-        <message>
-            <source>Local Entrega:</source>
-            <translation>Delivery Place:</translation>
-        </message>
-        <message>
-            <source>Endereço Entrega:</source>
-            <translation>Delivery Address:</translation>
-        </message>
-        <message>
-            <source>Bairro Entrega:</source>
-            <translation>Delivery District:</translation>
-        </message>
-        <message>
-            <source>Município Entrega:</source>
-            <translation>Delivery Municipality:</translation>
-        </message>
-        <message>
-            <source>Estado Entrega:</source>
-            <translation>Delivery State:</translation>
-        </message>
-        <message>
-            <source>Cep Entrega:</source>
-            <translation>Delivery Postal Code:</translation>
-        </message>
-        <message>
-            <source>Observação:</source>
-            <translation>Remark:</translation>
-        </message>
-        <message>
-            <source>Valor Parcela</source>
-            <translation>Instalment Value</translation>
-        </message>
-        <message>
-            <source>SEQ.</source>
-            <translation>SEQ.</translation>
-        </message>
-        <message>
-            <source>QTDE</source>
-            <translation>QTY</translation>
-        </message>
-        <message>
-            <source>UND</source>
-            <translation>UNIT</translation>
-        </message>
-        <message>
-            <source>COD. INTERNO</source>
-            <translation>INTERNAL CODE</translation>
-        </message>
-        <message>
-            <source>PRODUTO</source>
-            <translation>PRODUCT</translation>
-        </message>
-        <message>
-            <source>MARCA</source>
-            <translation>BRAND</translation>
-        </message>
-        <message>
-            <source>VALOR UNITÁRIO</source>
-            <translation>UNIT PRICE</translation>
-        </message>
-        <message>
-            <source>IPI</source>
-            <translation>IPI</translation>
-        </message>
-        <message>
-            <source>ICMS</source>
-            <translation>ICMS</translation>
-        </message>
-        <message>
-            <source>ST</source>
-            <translation>ST</translation>
-        </message>
-        <message>
-            <source>TOTAL</source>
-            <translation>TOTAL</translation>
-        </message>
-        <message>
-            <source>Solicitação:</source>
-            <translation>Request:</translation>
-        </message>
-        <message>
-            <source>Quantidade:</source>
-            <translation>Quantity:</translation>
-        </message>
-        <message>
-            <source>Obj. Custo:</source>
-            <translation>Cost Object:</translation>
-        </message>
-        <message>
-            <source>Solicitante:</source>
-            <translation>Requester:</translation>
-        </message>
-        <message>
-            <source>Aprovado Eletronicamente por:</source>
-            <translation>Approved Electronically by:</translation>
-        </message>
-        <message>
-            <source>Sub Total:</source>
-            <translation>Subtotal:</translation>
-        </message>
-        <message>
-            <source>IPI:</source>
-            <translation>IPI:</translation>
-        </message>
-        <message>
-            <source>ICMS:</source>
-            <translation>ICMS:</translation>
-        </message>
-        <message>
-            <source>ST:</source>
-            <translation>ST:</translation>
-        </message>
-        <message>
-            <source>Descontos:</source>
-            <translation>Discounts:</translation>
-        </message>
-        <message>
-            <source>Acréscimos:</source>
-            <translation>Surcharges:</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra Aprovada Eletronicamente por: </source>
-            <translation>Purchase Order Approved Electronically by: </translation>
-        </message>
-        <message>
-            <source>Comprador(a):</source>
-            <translation>Buyer:</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Gerente</source>
-            <translation>Manager</translation>
-        </message>
-        <message>
-            <source>Aprovação</source>
-            <translation>Approval</translation>
-        </message>
-        <message>
-            <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
-            <translation>READ CAREFULLY THE GENERAL CONDITIONS OF SUPPLY</translation>
-        </message>
-        <message>
-            <source>CIF</source>
-            <translation>CIF</translation>
-        </message>
-        <message>
-            <source>FOB</source>
-            <translation>FOB</translation>
-        </message>
-        <message>
-            <source>A Retirar</source>
-            <translation>Pick-up</translation>
-        </message>
-        <message>
-            <source>Data Vencimento</source>
-            <translation>Due Date</translation>
-        </message>
-        <message>
-            <source>Dias Vencimento</source>
-            <translation>Days to Due</translation>
-        </message>
-        <message>
-            <source>Conta Contábil:</source>
-            <translation>Ledger Account:</translation>
-        </message>
-        <message>
-            <source>Empenho:</source>
-            <translation>Commitment:</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::RelatorioProposta</name>
-        <message>
-            <source>Proposta de Compra</source>
-            <translation>Purchase Proposal</translation>
-        </message>
-        <message>
-            <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
-            <translation>We request a proposal for the supply of the materials listed below.</translation>
-        </message>
-        <message>
-            <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
-            <translation>Note: Return your proposal on this same form.</translation>
-        </message>
-        <message>
-            <source>Processo:</source>
-            <translation>Process:</translation>
-        </message>
-        <message>
-            <source>Município:</source>
-            <translation>Municipality:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Supplier:</translation>
-        </message>
-        <message>
-            <source>Cidade:</source>
-            <translation>City:</translation>
-        </message>
-        <message>
-            <source>Cep:</source>
-            <translation>Postal Code:</translation>
-        </message>
-        <message>
-            <source>Fone:</source>
-            <translation>Phone:</translation>
-        </message>
-        <message>
-            <source>Fax:</source>
-            <translation>Fax:</translation>
-        </message>
-        <message>
-            <source>CNPJ:</source>
-            <translation>Tax ID:</translation>
-        </message>
-        <message>
-            <source>I.E.:</source>
-            <translation>State Reg.:</translation>
-        </message>
-        <message>
-            <source>Vendedor(a):</source>
-            <translation>Salesperson:</translation>
-        </message>
-        <message>
-            <source>CÓDIGO INTERNO</source>
-            <translation>INTERNAL CODE</translation>
-        </message>
-        <message>
-            <source>PRODUTO</source>
-            <translation>PRODUCT</translation>
-        </message>
-        <message>
-            <source>QTDE</source>
-            <translation>QTY</translation>
-        </message>
-        <message>
-            <source>UND</source>
-            <translation>UNIT</translation>
-        </message>
-        <message>
-            <source>MARCA</source>
-            <translation>BRAND</translation>
-        </message>
-        <message>
-            <source>VALOR UNITÁRIO</source>
-            <translation>UNIT PRICE</translation>
-        </message>
-        <message>
-            <source>IMPOSTO</source>
-            <translation>TAX</translation>
-        </message>
-        <message>
-            <source>VALOR TOTAL</source>
-            <translation>TOTAL VALUE</translation>
-        </message>
-        <message>
-            <source>PRAZO ENTREGA</source>
-            <translation>DELIVERY TERM</translation>
-        </message>
-        <message>
-            <source>Condições de Fornecimentos:</source>
-            <translation>Supply Conditions:</translation>
-        </message>
-        <message>
-            <source>Pagamento:</source>
-            <translation>Payment:</translation>
-        </message>
-        <message>
-            <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
-            <translation>Freight paid by:      (  ) Issuer    (  ) Recipient    (  ) Pick-up</translation>
-        </message>
-        <message>
-            <source>Valor Total:</source>
-            <translation>Total Value:</translation>
-        </message>
-        <message>
-            <source>Prazo Entrega:</source>
-            <translation>Delivery Term:</translation>
-        </message>
-        <message>
-            <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
-            <translation>Delivery Address: %1 - District: %2 - %3</translation>
-        </message>
-        <message>
-            <source>RUC: %1</source>
-            <translation>RUC: %1</translation>
-        </message>
-        <message>
-            <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
-            <translation>Delivery Address: %1 - District: %2 - %3 Postal Code: %4</translation>
-        </message>
-        <message>
-            <source>CNPJ: %1 IE: %2</source>
-            <translation>Tax ID: %1 State Reg.: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompra</name>
-        <message>
-            <source>Compra de Suprimentos</source>
-            <translation>Supply Purchasing</translation>
-        </message>
-        <message>
-            <source>Empresa</source>
-            <translation>Company</translation>
-        </message>
-        <message>
-            <source>Período</source>
-            <translation>Period</translation>
-        </message>
-        <message>
-            <source>Situação</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Pendente</source>
-            <translation>Pending</translation>
-        </message>
-        <message>
-            <source>Liberado Aprovação</source>
-            <translation>Released for Approval</translation>
-        </message>
-        <message>
-            <source>Aprovado</source>
-            <translation>Approved</translation>
-        </message>
-        <message>
-            <source>Reprovado</source>
-            <translation>Rejected</translation>
-        </message>
-        <message>
-            <source>Aguardando Recebimento</source>
-            <translation>Awaiting Receipt</translation>
-        </message>
-        <message>
-            <source>Recebidas</source>
-            <translation>Received</translation>
-        </message>
-        <message>
-            <source>Baixadas</source>
-            <translation>Written Off</translation>
-        </message>
-        <message>
-            <source>&amp;Localiza</source>
-            <translation>&amp;Find</translation>
-        </message>
-        <message>
-            <source>Localiza um registro</source>
-            <translation>Finds a record</translation>
-        </message>
-        <message>
-            <source>En&amp;viar O.C.</source>
-            <translation>Send P.&amp;O.</translation>
-        </message>
-        <message>
-            <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
-            <translation>Send the purchase order(s) of the selected process</translation>
-        </message>
-        <message>
-            <source>Histórico Prorrogação</source>
-            <translation>Extension History</translation>
-        </message>
-        <message>
-            <source>Enviar O.C.</source>
-            <translation>Send P.O.</translation>
-        </message>
-        <message>
-            <source>Ano</source>
-            <translation>Year</translation>
-        </message>
-        <message>
-            <source>Mês</source>
-            <translation>Month</translation>
-        </message>
-        <message>
-            <source>Processo</source>
-            <translation>Process</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Redespacho</source>
-            <translation>Redespatch</translation>
-        </message>
-        <message>
-            <source>Contrato</source>
-            <translation>Contract</translation>
-        </message>
-        <message>
-            <source>Abertura</source>
-            <translation>Opening</translation>
-        </message>
-        <message>
-            <source>Cotações</source>
-            <translation>Quotations</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>Local Entrega</source>
-            <translation>Delivery Place</translation>
-        </message>
-        <message>
-            <source>Orden(s) Compra</source>
-            <translation>Purchase Order(s)</translation>
-        </message>
-        <message>
-            <source>Histórico de Prorrogação do processo selecionado</source>
-            <translation>Extension history of the selected process</translation>
-        </message>
-        <message>
-            <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
-            <translation>Error communicating with the WEB Process server!</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraDetalhe</name>
-        <message>
-            <source>Detalhes Compra de Suprimentos</source>
-            <translation>Supply Purchase Details</translation>
-        </message>
-        <message>
-            <source>Processo Compra</source>
-            <translation>Purchase Process</translation>
-        </message>
-        <message>
-            <source>Data Abertura</source>
-            <translation>Opening Date</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Local Entrega</source>
-            <translation>Delivery Place</translation>
-        </message>
-        <message>
-            <source>Redespacho</source>
-            <translation>Redespatch</translation>
-        </message>
-        <message>
-            <source>Contrato</source>
-            <translation>Contract</translation>
-        </message>
-        <message>
-            <source> Ordens de Compras </source>
-            <translation> Purchase Orders </translation>
-        </message>
-        <message>
-            <source>Localiza</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>Atualiza Tela</source>
-            <translation>Refresh Screen</translation>
-        </message>
-        <message>
-            <source>Enviar Convites</source>
-            <translation>Send Invitations</translation>
-        </message>
-        <message>
-            <source>Enviar convites da orden de compra </source>
-            <translation>Send the purchase order's invitations </translation>
-        </message>
-        <message>
-            <source>Inicio dos Fornecedores</source>
-            <translation>First Suppliers</translation>
-        </message>
-        <message>
-            <source>Final dos Fornecedores</source>
-            <translation>Last Suppliers</translation>
-        </message>
-        <message>
-            <source>Incluir Solicitação</source>
-            <translation>Add Request</translation>
-        </message>
-        <message>
-            <source>Excluir Solicitação</source>
-            <translation>Remove Request</translation>
-        </message>
-        <message>
-            <source>Incluir Participante</source>
-            <translation>Add Participant</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Qtde</source>
-            <translation>Qty</translation>
-        </message>
-        <message>
-            <source>Und</source>
-            <translation>Unit</translation>
-        </message>
-        <message>
-            <source>Valor Ideal</source>
-            <translation>Ideal Value</translation>
-        </message>
-        <message>
-            <source>Prazo Entrega</source>
-            <translation>Delivery Term</translation>
-        </message>
-        <message>
-            <source>Validade</source>
-            <translation>Validity</translation>
-        </message>
-        <message>
-            <source>Prazo Pagamento</source>
-            <translation>Payment Term</translation>
-        </message>
-        <message>
-            <source>Moeda</source>
-            <translation>Currency</translation>
-        </message>
-        <message>
-            <source>Frete por Conta</source>
-            <translation>Freight Paid By</translation>
-        </message>
-        <message>
-            <source>Valor Frete</source>
-            <translation>Freight Value</translation>
-        </message>
-        <message>
-            <source>Observações</source>
-            <translation>Remarks</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Desconto</source>
-            <translation>Discount</translation>
-        </message>
-        <message>
-            <source>Acréscimo</source>
-            <translation>Surcharge</translation>
-        </message>
-        <message>
-            <source>Formato Envio</source>
-            <translation>Sending Format</translation>
-        </message>
-        <message>
-            <source>Carregando dados. Por favor aguarde...</source>
-            <translation>Loading data. Please wait...</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Emissão da O.C.</source>
-            <translation>days from the P.O. Issue Date</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Aprovação da O.C.</source>
-            <translation>days from the P.O. Approval Date</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Envio da O.C.</source>
-            <translation>days from the P.O. Sending Date</translation>
-        </message>
-        <message>
-            <source>dias</source>
-            <translation>days</translation>
-        </message>
-        <message>
-            <source>Limpar Venced&amp;or</source>
-            <translation>Clear Winn&amp;er</translation>
-        </message>
-        <message>
-            <source>&amp;Obter Vencedor</source>
-            <translation>&amp;Get Winner</translation>
-        </message>
-        <message>
-            <source>&amp;Reabrir Compra</source>
-            <translation>&amp;Reopen Purchase</translation>
-        </message>
-        <message>
-            <source>&amp;Fechar Compra</source>
-            <translation>&amp;Close Purchase</translation>
-        </message>
-        <message>
-            <source>Impresso</source>
-            <translation>Printed</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Imprimir Proposta</source>
-            <translation>Print Proposal</translation>
-        </message>
-        <message>
-            <source>Imprimir a Proposta Compra</source>
-            <translation>Print the Purchase Proposal</translation>
-        </message>
-        <message>
-            <source>Enviar Proposta</source>
-            <translation>Send Proposal</translation>
-        </message>
-        <message>
-            <source>Enviar por E-mail a Proposta Compra</source>
-            <translation>E-mail the Purchase Proposal</translation>
-        </message>
-        <message>
-            <source>Enviar Convite</source>
-            <translation>Send Invitation</translation>
-        </message>
-        <message>
-            <source>Enviar Convite por E-mail da Proposta Compra</source>
-            <translation>E-mail the Purchase Proposal Invitation</translation>
-        </message>
-        <message>
-            <source>Não é possível alterar os dados, a cotação está encerrada!</source>
-            <translation>The data cannot be changed, the quotation is closed!</translation>
-        </message>
-        <message>
-            <source>Código: </source>
-            <translation>Code: </translation>
-        </message>
-        <message>
-            <source>Descrição: </source>
-            <translation>Description: </translation>
-        </message>
-        <message>
-            <source>Solicitante: </source>
-            <translation>Requester: </translation>
-        </message>
-        <message>
-            <source>Marca Solicitada: </source>
-            <translation>Requested Brand: </translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-            <translation>Invalid tax type. The allowed values are "%" and "$" !</translation>
-        </message>
-        <message>
-            <source>A unidade de medida informada não está cadastrada para o material </source>
-            <translation>The unit of measure given is not registered for material </translation>
-        </message>
-        <message>
-            <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
-            <translation>Please give a valid unit or register it in the Material Register, Purchasing tab, Unit Conversion group!</translation>
-        </message>
-        <message>
-            <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-            <translation>The item's value cannot be changed, as it comes from a contract!</translation>
-        </message>
-        <message>
-            <source>Cotação encerrada</source>
-            <translation>Quotation closed</translation>
-        </message>
-        <message>
-            <source>Fornecedor finalizou digitação</source>
-            <translation>Supplier finished typing</translation>
-        </message>
-        <message>
-            <source>Liberado para digitação de preços</source>
-            <translation>Released for typing prices</translation>
-        </message>
-        <message>
-            <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-            <translation>The Validity Date must be today or later! </translation>
-        </message>
-        <message>
-            <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-            <translation>Payment Term not found for the Supplier!</translation>
-        </message>
-        <message>
-            <source>Não foi possível criar a pasta temporária %1.</source>
-            <translation>The temporary folder %1 could not be created.</translation>
-        </message>
-        <message>
-            <source>A pasta temporária %1 não pertence ao usuário.</source>
-            <translation>The temporary folder %1 does not belong to the user.</translation>
-        </message>
-        <message>
-            <source>Não foi possível proteger a pasta temporária %1.</source>
-            <translation>The temporary folder %1 could not be protected.</translation>
-        </message>
-        <message>
-            <source>Abrir</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>O arquivo não foi encontrado!</source>
-            <translation>The file was not found!</translation>
-        </message>
-        <message>
-            <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
-            <translation>Error Attaching the File. Please check.</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1: %2</source>
-            <translation>The file %1 could not be written: %2</translation>
-        </message>
-        <message>
-            <source>Destino: </source>
-            <translation>Destination: </translation>
-        </message>
-        <message>
-            <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
-            <translation>Error communicating with the WEB Process server!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
-            <translation>ATTENTION: There is no Selected Supplier.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
-        <message>
-            <source>Detalhes Créditos</source>
-            <translation>Credit Details</translation>
-        </message>
-        <message>
-            <source>&amp;Detalhes</source>
-            <translation>&amp;Details</translation>
-        </message>
-        <message>
-            <source>Exibir detalhes do titulo</source>
-            <translation>Show the credit's details</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Documento</source>
-            <translation>Document</translation>
-        </message>
-        <message>
-            <source>Moeda</source>
-            <translation>Currency</translation>
-        </message>
-        <message>
-            <source>Valor</source>
-            <translation>Value</translation>
-        </message>
-        <message>
-            <source>Valor Pendente</source>
-            <translation>Pending Value</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
-        <message>
-            <source>Impresso</source>
-            <translation>Printed</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Enviar Orden(s) de Compra</source>
-            <translation>Send Purchase Order(s)</translation>
-        </message>
-        <message>
-            <source>&amp;Enviar</source>
-            <translation>&amp;Send</translation>
-        </message>
-        <message>
-            <source>Se&amp;lecionar Todos</source>
-            <translation>Se&amp;lect All</translation>
-        </message>
-        <message>
-            <source>Remetente</source>
-            <translation>Sender</translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Supplier</translation>
-        </message>
-        <message>
-            <source>Formato Envio</source>
-            <translation>Sending Format</translation>
-        </message>
-        <message>
-            <source>Enviar</source>
-            <translation>Send</translation>
-        </message>
-        <message>
-            <source>Não há conexão com o banco de dados.</source>
-            <translation>There is no connection to the database.</translation>
-        </message>
-        <message>
-            <source>Não foi possível abrir a conexão dos anexos: %1</source>
-            <translation>The attachments connection could not be opened: %1</translation>
-        </message>
-        <message>
-            <source>O usuário não pertence ao papel da aplicação.</source>
-            <translation>The user is not a member of the application role.</translation>
-        </message>
-        <message>
-            <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
-            <translation>You must give the supplier(s) you want to send the purchase order to !</translation>
-        </message>
-        <message>
-            <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
-            <translation>Do you want to send the E-Mail to every selected supplier ?</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
-            <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not given. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
-            <translation>ATTENTION: There is no data to send the email. Please check the parameters in the Company Register.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
-            <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
-            <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
-            <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
-            <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
-        </message>
-        <message>
-            <source>Arquivo: %1 Processo: %2</source>
-            <translation>File: %1 Process: %2</translation>
-        </message>
-        <message>
-            <source>Arquivo: %1 Solicitação: %2/%3</source>
-            <translation>File: %1 Request: %2/%3</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1: %2</source>
-            <translation>The file %1 could not be written: %2</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
-            <translation>ATTENTION: Error creating the email notification. Please try again.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
-        <message>
-            <source>Histórico de Alterações Efetuadas</source>
-            <translation>Change History</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>Campo</source>
-            <translation>Field</translation>
-        </message>
-        <message>
-            <source>Valor Anterior</source>
-            <translation>Previous Value</translation>
-        </message>
-        <message>
-            <source>Valor Novo</source>
-            <translation>New Value</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraObservacao</name>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Supplier</translation>
-        </message>
-        <message>
-            <source>Observações e Histórico - </source>
-            <translation>Remarks and History - </translation>
-        </message>
-        <message>
-            <source>Observações e Histórico</source>
-            <translation>Remarks and History</translation>
-        </message>
-        <message>
-            <source>Observações &amp;Proposta</source>
-            <translation>&amp;Proposal Remarks</translation>
-        </message>
-        <message>
-            <source>Observações &amp;Fornecedor</source>
-            <translation>&amp;Supplier Remarks</translation>
-        </message>
-        <message>
-            <source>&amp;Histórico Alterações Materiais</source>
-            <translation>&amp;History of Material Changes</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>Campo</source>
-            <translation>Field</translation>
-        </message>
-        <message>
-            <source>Valor Anterior</source>
-            <translation>Previous Value</translation>
-        </message>
-        <message>
-            <source>Valor Novo</source>
-            <translation>New Value</translation>
-        </message>
-        <message>
-            <source>Observações</source>
-            <translation>Remarks</translation>
-        </message>
-        <message>
-            <source>&amp;Imprime</source>
-            <translation>&amp;Print</translation>
-        </message>
-        <message>
-            <source>Imprime relatório de conferência</source>
-            <translation>Prints the checking report</translation>
-        </message>
-        <message>
-            <source>Observações e Histórico do Processo </source>
-            <translation>Remarks and History of Process </translation>
-        </message>
-        <message>
-            <source>Korva - Sistemas Corporativos - RB</source>
-            <translation>Korva - Sistemas Corporativos - RB</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Issued:</translation>
-        </message>
-        <message>
-            <source>Pag.:</source>
-            <translation>Page:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Supplier:</translation>
-        </message>
-        <message>
-            <source>Histórico Alterações Materiais</source>
-            <translation>History of Material Changes</translation>
-        </message>
-        <message>
-            <source>Observações Proposta</source>
-            <translation>Proposal Remarks</translation>
-        </message>
-        <message>
-            <source>Observações Fornecedor</source>
-            <translation>Supplier Remarks</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
-        <message>
-            <source>Justificativa</source>
-            <translation>Justification</translation>
-        </message>
-        <message>
-            <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-            <translation>Type the justification for a quantity other than the requested one</translation>
-        </message>
-        <message>
-            <source>É necessário informar a justificativa!</source>
-            <translation>The justification is required!</translation>
-        </message>
-        <message>
-            <source>A justificativa deve ter no mínimo 15 caracteres</source>
-            <translation>The justification must have at least 15 characters</translation>
-        </message>
-        <message>
-            <source>Detalhes</source>
-            <translation>Details</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Qtde Solicitada</source>
-            <translation>Requested Qty</translation>
-        </message>
-        <message>
-            <source>Últimas Compras</source>
-            <translation>Last Purchases</translation>
-        </message>
-        <message>
-            <source>Estoque</source>
-            <translation>Stock</translation>
-        </message>
-        <message>
-            <source>Quantidades Ajustadas</source>
-            <translation>Adjusted Quantities</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Empresa</source>
-            <translation>Company</translation>
-        </message>
-        <message>
-            <source>Nota Entrada</source>
-            <translation>Receipt Note</translation>
-        </message>
-        <message>
-            <source>Quantidade</source>
-            <translation>Quantity</translation>
-        </message>
-        <message>
-            <source>Und</source>
-            <translation>Unit</translation>
-        </message>
-        <message>
-            <source>Valor Unitário</source>
-            <translation>Unit Value</translation>
-        </message>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Supplier</translation>
-        </message>
-        <message>
-            <source>Almoxarifado</source>
-            <translation>Warehouse</translation>
-        </message>
-        <message>
-            <source>Nome</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Qtde Atual</source>
-            <translation>Current Qty</translation>
-        </message>
-        <message>
-            <source>Unidade</source>
-            <translation>Unit</translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Participante</source>
-            <translation>Participant</translation>
-        </message>
-        <message>
-            <source>Qtde Ajustada</source>
-            <translation>Adjusted Qty</translation>
-        </message>
-        <message>
-            <source>Alterar</source>
-            <translation>Change</translation>
-        </message>
-        <message>
-            <source>Alterar Remessa</source>
-            <translation>Change the justification</translation>
-        </message>
-        <message>
-            <source>Justiticativa</source>
-            <translation>Justification</translation>
-        </message>
-    </context>
+<context>
+    <name>TF_CotacaoCompraDetalhe</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Ideal Value</translation>
+    </message>
+    <message>
+        <source> menor que o ideal</source>
+        <translation> below the ideal</translation>
+    </message>
+    <message>
+        <source> maior que o ideal</source>
+        <translation> above the ideal</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error creating Notification Attachment. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error creating Notification. Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::LinkProcessoWeb</name>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
+        <translation>The WEB Process settings file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
+        <translation>The WEB Process settings file %1 is not a file of the user.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
+        <translation>The WEB Process settings file %1 can be read by other users.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
+        <translation>The WEB Process settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
+        <translation>The WEB Process settings file %1 does not give LINK_USER and LINK_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
+        <translation>The environment variable KORVA_LINK_CONF does not name the WEB Process settings file.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::PainelFornecedor</name>
+    <message>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Undo Quotation Closing</translation>
+    </message>
+    <message>
+        <source>Encerrar Cotação</source>
+        <translation>Close Quotation</translation>
+    </message>
+    <message>
+        <source>Excluir Participante</source>
+        <translation>Remove Participant</translation>
+    </message>
+    <message>
+        <source>Alterar Observações</source>
+        <translation>Change Remarks</translation>
+    </message>
+    <message>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Register Payment Conditions</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>Pick Up</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <source>Adicionar Vencedor</source>
+        <translation>Add Winner</translation>
+    </message>
+    <message>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Add/Remove Winner</translation>
+    </message>
+    <message>
+        <source>Alterar Vencedor</source>
+        <translation>Change Winner</translation>
+    </message>
+    <message>
+        <source>Alterar o vencedor</source>
+        <translation>Change the winner</translation>
+    </message>
+    <message>
+        <source>Existem Créditos...</source>
+        <translation>There Are Credits...</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Disp.</source>
+        <translation>Avail.</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Acresc</source>
+        <translation>Surch.</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioOrdemCompra</name>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>%1 Dia(s) (%2)</source>
+        <translation>%1 Day(s) (%2)</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Bill to:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipality:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>Tax ID / State Reg.</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Payment Terms:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Delivery Address:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Delivery District:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Delivery Municipality:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Delivery State:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>Delivery Postal Code:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEQ.</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Cost Object:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Approved Electronically by:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Discounts:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Surcharges:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Purchase Order Approved Electronically by: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Buyer:</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>READ CAREFULLY THE GENERAL CONDITIONS OF SUPPLY</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>Pick-up</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Days to Due</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Commitment:</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioProposta</name>
+    <message>
+        <source>Proposta de Compra</source>
+        <translation>Purchase Proposal</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>We request a proposal for the supply of the materials listed below.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Note: Return your proposal on this same form.</translation>
+    </message>
+    <message>
+        <source>Processo:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipality:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>TAX</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>TOTAL VALUE</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>DELIVERY TERM</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Supply Conditions:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Payment:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Freight paid by:      (  ) Issuer    (  ) Recipient    (  ) Pick-up</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Value:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
+        <translation>Delivery Address: %1 - District: %2 - %3</translation>
+    </message>
+    <message>
+        <source>RUC: %1</source>
+        <translation>RUC: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
+        <translation>Delivery Address: %1 - District: %2 - %3 Postal Code: %4</translation>
+    </message>
+    <message>
+        <source>CNPJ: %1 IE: %2</source>
+        <translation>Tax ID: %1 State Reg.: %2</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompra</name>
+    <message>
+        <source>Compra de Suprimentos</source>
+        <translation>Supply Purchasing</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Liberado Aprovação</source>
+        <translation>Released for Approval</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Reprovado</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Aguardando Recebimento</source>
+        <translation>Awaiting Receipt</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Baixadas</source>
+        <translation>Written Off</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>En&amp;viar O.C.</source>
+        <translation>Send P.&amp;O.</translation>
+    </message>
+    <message>
+        <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
+        <translation>Send the purchase order(s) of the selected process</translation>
+    </message>
+    <message>
+        <source>Histórico Prorrogação</source>
+        <translation>Extension History</translation>
+    </message>
+    <message>
+        <source>Enviar O.C.</source>
+        <translation>Send P.O.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <translation>Redespatch</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Cotações</source>
+        <translation>Quotations</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <source>Orden(s) Compra</source>
+        <translation>Purchase Order(s)</translation>
+    </message>
+    <message>
+        <source>Histórico de Prorrogação do processo selecionado</source>
+        <translation>Extension history of the selected process</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>Error communicating with the WEB Process server!</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalhe</name>
+    <message>
+        <source>Detalhes Compra de Suprimentos</source>
+        <translation>Supply Purchase Details</translation>
+    </message>
+    <message>
+        <source>Processo Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <translation>Redespatch</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source> Ordens de Compras </source>
+        <translation> Purchase Orders </translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Atualiza Tela</source>
+        <translation>Refresh Screen</translation>
+    </message>
+    <message>
+        <source>Enviar Convites</source>
+        <translation>Send Invitations</translation>
+    </message>
+    <message>
+        <source>Enviar convites da orden de compra </source>
+        <translation>Send the purchase order&apos;s invitations </translation>
+    </message>
+    <message>
+        <source>Inicio dos Fornecedores</source>
+        <translation>First Suppliers</translation>
+    </message>
+    <message>
+        <source>Final dos Fornecedores</source>
+        <translation>Last Suppliers</translation>
+    </message>
+    <message>
+        <source>Incluir Solicitação</source>
+        <translation>Add Request</translation>
+    </message>
+    <message>
+        <source>Excluir Solicitação</source>
+        <translation>Remove Request</translation>
+    </message>
+    <message>
+        <source>Incluir Participante</source>
+        <translation>Add Participant</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Ideal Value</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Delivery Term</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento</source>
+        <translation>Payment Term</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Freight Value</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <source>Carregando dados. Por favor aguarde...</source>
+        <translation>Loading data. Please wait...</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>days from the P.O. Issue Date</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>days from the P.O. Approval Date</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>days from the P.O. Sending Date</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Limpar Venced&amp;or</source>
+        <translation>Clear Winn&amp;er</translation>
+    </message>
+    <message>
+        <source>&amp;Obter Vencedor</source>
+        <translation>&amp;Get Winner</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Compra</source>
+        <translation>&amp;Reopen Purchase</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Compra</source>
+        <translation>&amp;Close Purchase</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Imprimir Proposta</source>
+        <translation>Print Proposal</translation>
+    </message>
+    <message>
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Print the Purchase Proposal</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>E-mail the Purchase Proposal</translation>
+    </message>
+    <message>
+        <source>Enviar Convite</source>
+        <translation>Send Invitation</translation>
+    </message>
+    <message>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>E-mail the Purchase Proposal Invitation</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os dados, a cotação está encerrada!</source>
+        <translation>The data cannot be changed, the quotation is closed!</translation>
+    </message>
+    <message>
+        <source>Código: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <source>Descrição: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Solicitante: </source>
+        <translation>Requester: </translation>
+    </message>
+    <message>
+        <source>Marca Solicitada: </source>
+        <translation>Requested Brand: </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>Invalid tax type. The allowed values are &quot;%&quot; and &quot;$&quot; !</translation>
+    </message>
+    <message>
+        <source>A unidade de medida informada não está cadastrada para o material </source>
+        <translation>The unit of measure given is not registered for material </translation>
+    </message>
+    <message>
+        <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
+        <translation>Please give a valid unit or register it in the Material Register, Purchasing tab, Unit Conversion group!</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
+        <translation>The item&apos;s value cannot be changed, as it comes from a contract!</translation>
+    </message>
+    <message>
+        <source>Cotação encerrada</source>
+        <translation>Quotation closed</translation>
+    </message>
+    <message>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Supplier finished typing</translation>
+    </message>
+    <message>
+        <source>Liberado para digitação de preços</source>
+        <translation>Released for typing prices</translation>
+    </message>
+    <message>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>The Validity Date must be today or later! </translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>Payment Term not found for the Supplier!</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>The temporary folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>The temporary folder %1 does not belong to the user.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>The temporary folder %1 could not be protected.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error Attaching the File. Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Destino: </source>
+        <translation>Destination: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>Error communicating with the WEB Process server!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATTENTION: There is no Selected Supplier.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <source>Detalhes Créditos</source>
+        <translation>Credit Details</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Show the credit&apos;s details</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Valor Pendente</source>
+        <translation>Pending Value</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Send Purchase Order(s)</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;lect All</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>The attachments connection could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>The user is not a member of the application role.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>You must give the supplier(s) you want to send the purchase order to !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>Do you want to send the E-Mail to every selected supplier ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATTENTION: There is no data to send the email. Please check the parameters in the Company Register.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>File: %1 Process: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>File: %1 Request: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATTENTION: Error creating the email notification. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>Change History</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraObservacao</name>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico - </source>
+        <translation>Remarks and History - </translation>
+    </message>
+    <message>
+        <source>Observações e Histórico</source>
+        <translation>Remarks and History</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Proposta</source>
+        <translation>&amp;Proposal Remarks</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Fornecedor</source>
+        <translation>&amp;Supplier Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>&amp;History of Material Changes</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico do Processo </source>
+        <translation>Remarks and History of Process </translation>
+    </message>
+    <message>
+        <source>Korva - Sistemas Corporativos - RB</source>
+        <translation>Korva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Histórico Alterações Materiais</source>
+        <translation>History of Material Changes</translation>
+    </message>
+    <message>
+        <source>Observações Proposta</source>
+        <translation>Proposal Remarks</translation>
+    </message>
+    <message>
+        <source>Observações Fornecedor</source>
+        <translation>Supplier Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Type the justification for a quantity other than the requested one</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>The justification is required!</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <source>Últimas Compras</source>
+        <translation>Last Purchases</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Quantidades Ajustadas</source>
+        <translation>Adjusted Quantities</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Receipt Note</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qtde Atual</source>
+        <translation>Current Qty</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Qtde Ajustada</source>
+        <translation>Adjusted Qty</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar Remessa</source>
+        <translation>Change the justification</translation>
+    </message>
+    <message>
+        <source>Justiticativa</source>
+        <translation>Justification</translation>
+    </message>
+</context>
 </TS>

@@ -1,1383 +1,1383 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
-    <context>
-        <name>TF_CotacaoCompraDetalhe</name>
-        <message>
-            <source>Valor Ideal</source>
-            <translation>Valor Ideal</translation>
-        </message>
-        <message>
-            <source> menor que o ideal</source>
-            <translation> menor que el ideal</translation>
-        </message>
-        <message>
-            <source> maior que o ideal</source>
-            <translation> mayor que el ideal</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_Notify</name>
-        <message>
-            <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
-            <translation>Error al generar Adjunto Notificación. Error: %1</translation>
-        </message>
-        <message>
-            <source>Erro ao gerar Notificação. Erro: %1</source>
-            <translation>Error al generar Notificación. Error: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::LinkProcessoWeb</name>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
-            <translation>El archivo de configuración del Proceso WEB %1 no fue encontrado.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
-            <translation>El archivo de configuración del Proceso WEB %1 no es un archivo del usuario.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
-            <translation>El archivo de configuración del Proceso WEB %1 puede ser leído por otros usuarios.</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
-            <translation>El archivo de configuración del Proceso WEB %1 no puede ser leído: %2</translation>
-        </message>
-        <message>
-            <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
-            <translation>El archivo de configuración del Proceso WEB %1 no informa LINK_USER y LINK_PASSWORD.</translation>
-        </message>
-        <message>
-            <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
-            <translation>La variable de entorno KORVA_LINK_CONF no indica el archivo de configuración del Proceso WEB.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::PainelFornecedor</name>
-        <message>
-            <source>Desfazer Encerramento Cotação</source>
-            <translation>Deshacer Cierre Cotización</translation>
-        </message>
-        <message>
-            <source>Encerrar Cotação</source>
-            <translation>Cerrar Cotización</translation>
-        </message>
-        <message>
-            <source>Excluir Participante</source>
-            <translation>Excluir Participante</translation>
-        </message>
-        <message>
-            <source>Alterar Observações</source>
-            <translation>Modificar Observaciones</translation>
-        </message>
-        <message>
-            <source>Cadastrar Condições de Pagamento</source>
-            <translation>Registrar Condiciones de Pago</translation>
-        </message>
-        <message>
-            <source>Emitente</source>
-            <translation>Emisor</translation>
-        </message>
-        <message>
-            <source>Destinatário</source>
-            <translation>Destinatario</translation>
-        </message>
-        <message>
-            <source>A Retirar</source>
-            <translation>A Retirar</translation>
-        </message>
-        <message>
-            <source>Anexo</source>
-            <translation>Adjunto</translation>
-        </message>
-        <message>
-            <source>Enviar Proposta</source>
-            <translation>Enviar Propuesta</translation>
-        </message>
-        <message>
-            <source>Adicionar Vencedor</source>
-            <translation>Agregar Ganador</translation>
-        </message>
-        <message>
-            <source>Adicionar/Remover Vencedor</source>
-            <translation>Agregar/Quitar Ganador</translation>
-        </message>
-        <message>
-            <source>Alterar Vencedor</source>
-            <translation>Cambiar Ganador</translation>
-        </message>
-        <message>
-            <source>Alterar o vencedor</source>
-            <translation>Cambiar el ganador</translation>
-        </message>
-        <message>
-            <source>Existem Créditos...</source>
-            <translation>Existen Créditos...</translation>
-        </message>
-        <message>
-            <source>Fax</source>
-            <translation>Fax</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Disp.</source>
-            <translation>Disp.</translation>
-        </message>
-        <message>
-            <source>Unitário</source>
-            <translation>Unitario</translation>
-        </message>
-        <message>
-            <source>%ICMS</source>
-            <translation>%ICMS</translation>
-        </message>
-        <message>
-            <source>IPI</source>
-            <translation>IPI</translation>
-        </message>
-        <message>
-            <source>ST</source>
-            <translation>ST</translation>
-        </message>
-        <message>
-            <source>Tipo</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Acresc</source>
-            <translation>Recargo</translation>
-        </message>
-        <message>
-            <source>Desc</source>
-            <translation>Desc</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Marca</source>
-            <translation>Marca</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::RelatorioOrdemCompra</name>
-        <message>
-            <source>Total USD:</source>
-            <translation>Total USD:</translation>
-        </message>
-        <message>
-            <source>Total GS:</source>
-            <translation>Total GS:</translation>
-        </message>
-        <message>
-            <source>Total:</source>
-            <translation>Total:</translation>
-        </message>
-        <message>
-            <source>%1 Dia(s) (%2)</source>
-            <translation>%1 Día(s) (%2)</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra</source>
-            <translation>Orden de Compra</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra Nº</source>
-            <translation>Orden de Compra Nº</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Emisión:</translation>
-        </message>
-        <message>
-            <source>Processo de Compra:</source>
-            <translation>Proceso de Compra:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Proveedor:</translation>
-        </message>
-        <message>
-            <source>Endereço:</source>
-            <translation>Dirección:</translation>
-        </message>
-        <message>
-            <source>CNPJ:</source>
-            <translation>RUC:</translation>
-        </message>
-        <message>
-            <source>I.E.:</source>
-            <translation>I.E.:</translation>
-        </message>
-        <message>
-            <source>Cidade:</source>
-            <translation>Ciudad:</translation>
-        </message>
-        <message>
-            <source>Cep:</source>
-            <translation>Código Postal:</translation>
-        </message>
-        <message>
-            <source>Vendedor(a):</source>
-            <translation>Vendedor(a):</translation>
-        </message>
-        <message>
-            <source>Fone:</source>
-            <translation>Teléfono:</translation>
-        </message>
-        <message>
-            <source>Fax:</source>
-            <translation>Fax:</translation>
-        </message>
-        <message>
-            <source>E-Mail:</source>
-            <translation>E-Mail:</translation>
-        </message>
-        <message>
-            <source>Faturar para:</source>
-            <translation>Facturar a:</translation>
-        </message>
-        <message>
-            <source>Município:</source>
-            <translation>Municipio:</translation>
-        </message>
-        <message>
-            <source>Fone/Fax:</source>
-            <translation>Teléfono/Fax:</translation>
-        </message>
-        <message>
-            <source>CNPJ / I.E.</source>
-            <translation>RUC / I.E.</translation>
-        </message>
-        <message>
-            <source>Frete:</source>
-            <translation>Flete:</translation>
-        </message>
-        <message>
-            <source>Prazo de Entrega:</source>
-            <translation>Plazo de Entrega:</translation>
-        </message>
-        <message>
-            <source>Moeda:</source>
-            <translation>Moneda:</translation>
-        </message>
-        <message>
-            <source>Condições de Pagamento:</source>
-            <translation>Condiciones de Pago:</translation>
-        </message>
-        <message>
-            <source>Local Entrega:</source>
-            <translation>Lugar Entrega:</translation>
-        </message>
-        <message>
-            <source>Endereço Entrega:</source>
-            <translation>Dirección Entrega:</translation>
-        </message>
-        <message>
-            <source>Bairro Entrega:</source>
-            <translation>Barrio Entrega:</translation>
-        </message>
-        <message>
-            <source>Município Entrega:</source>
-            <translation>Municipio Entrega:</translation>
-        </message>
-        <message>
-            <source>Estado Entrega:</source>
-            <translation>Departamento Entrega:</translation>
-        </message>
-        <message>
-            <source>Cep Entrega:</source>
-            <translation>Código Postal Entrega:</translation>
-        </message>
-        <message>
-            <source>Observação:</source>
-            <translation>Observación:</translation>
-        </message>
-        <message>
-            <source>Valor Parcela</source>
-            <translation>Valor Cuota</translation>
-        </message>
-        <message>
-            <source>SEQ.</source>
-            <translation>SEC.</translation>
-        </message>
-        <message>
-            <source>QTDE</source>
-            <translation>CANT.</translation>
-        </message>
-        <message>
-            <source>UND</source>
-            <translation>UND</translation>
-        </message>
-        <message>
-            <source>COD. INTERNO</source>
-            <translation>COD. INTERNO</translation>
-        </message>
-        <message>
-            <source>PRODUTO</source>
-            <translation>PRODUCTO</translation>
-        </message>
-        <message>
-            <source>MARCA</source>
-            <translation>MARCA</translation>
-        </message>
-        <message>
-            <source>VALOR UNITÁRIO</source>
-            <translation>VALOR UNITARIO</translation>
-        </message>
-        <message>
-            <source>IPI</source>
-            <translation>IPI</translation>
-        </message>
-        <message>
-            <source>ICMS</source>
-            <translation>ICMS</translation>
-        </message>
-        <message>
-            <source>ST</source>
-            <translation>ST</translation>
-        </message>
-        <message>
-            <source>TOTAL</source>
-            <translation>TOTAL</translation>
-        </message>
-        <message>
-            <source>Solicitação:</source>
-            <translation>Solicitud:</translation>
-        </message>
-        <message>
-            <source>Quantidade:</source>
-            <translation>Cantidad:</translation>
-        </message>
-        <message>
-            <source>Obj. Custo:</source>
-            <translation>Obj. Costo:</translation>
-        </message>
-        <message>
-            <source>Solicitante:</source>
-            <translation>Solicitante:</translation>
-        </message>
-        <message>
-            <source>Aprovado Eletronicamente por:</source>
-            <translation>Aprobado Electrónicamente por:</translation>
-        </message>
-        <message>
-            <source>Sub Total:</source>
-            <translation>Sub Total:</translation>
-        </message>
-        <message>
-            <source>IPI:</source>
-            <translation>IPI:</translation>
-        </message>
-        <message>
-            <source>ICMS:</source>
-            <translation>ICMS:</translation>
-        </message>
-        <message>
-            <source>ST:</source>
-            <translation>ST:</translation>
-        </message>
-        <message>
-            <source>Descontos:</source>
-            <translation>Descuentos:</translation>
-        </message>
-        <message>
-            <source>Acréscimos:</source>
-            <translation>Recargos:</translation>
-        </message>
-        <message>
-            <source>Ordem de Compra Aprovada Eletronicamente por: </source>
-            <translation>Orden de Compra Aprobada Electrónicamente por: </translation>
-        </message>
-        <message>
-            <source>Comprador(a):</source>
-            <translation>Comprador(a):</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Gerente</source>
-            <translation>Gerente</translation>
-        </message>
-        <message>
-            <source>Aprovação</source>
-            <translation>Aprobación</translation>
-        </message>
-        <message>
-            <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
-            <translation>LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO</translation>
-        </message>
-        <message>
-            <source>CIF</source>
-            <translation>CIF</translation>
-        </message>
-        <message>
-            <source>FOB</source>
-            <translation>FOB</translation>
-        </message>
-        <message>
-            <source>A Retirar</source>
-            <translation>A Retirar</translation>
-        </message>
-        <message>
-            <source>Data Vencimento</source>
-            <translation>Fecha Vencimiento</translation>
-        </message>
-        <message>
-            <source>Dias Vencimento</source>
-            <translation>Días Vencimiento</translation>
-        </message>
-        <message>
-            <source>Conta Contábil:</source>
-            <translation>Cuenta Contable:</translation>
-        </message>
-        <message>
-            <source>Empenho:</source>
-            <translation>Compromiso:</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::RelatorioProposta</name>
-        <message>
-            <source>Proposta de Compra</source>
-            <translation>Propuesta de Compra</translation>
-        </message>
-        <message>
-            <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
-            <translation>Solicitamos propuesta para el suministro de los materiales abajo relacionados.</translation>
-        </message>
-        <message>
-            <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
-            <translation>Obs: Devolver su propuesta en este mismo impreso.</translation>
-        </message>
-        <message>
-            <source>Processo:</source>
-            <translation>Proceso:</translation>
-        </message>
-        <message>
-            <source>Município:</source>
-            <translation>Municipio:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Proveedor:</translation>
-        </message>
-        <message>
-            <source>Cidade:</source>
-            <translation>Ciudad:</translation>
-        </message>
-        <message>
-            <source>Cep:</source>
-            <translation>Código Postal:</translation>
-        </message>
-        <message>
-            <source>Fone:</source>
-            <translation>Teléfono:</translation>
-        </message>
-        <message>
-            <source>Fax:</source>
-            <translation>Fax:</translation>
-        </message>
-        <message>
-            <source>CNPJ:</source>
-            <translation>RUC:</translation>
-        </message>
-        <message>
-            <source>I.E.:</source>
-            <translation>I.E.:</translation>
-        </message>
-        <message>
-            <source>Vendedor(a):</source>
-            <translation>Vendedor(a):</translation>
-        </message>
-        <message>
-            <source>CÓDIGO INTERNO</source>
-            <translation>CÓDIGO INTERNO</translation>
-        </message>
-        <message>
-            <source>PRODUTO</source>
-            <translation>PRODUCTO</translation>
-        </message>
-        <message>
-            <source>QTDE</source>
-            <translation>CANT.</translation>
-        </message>
-        <message>
-            <source>UND</source>
-            <translation>UND</translation>
-        </message>
-        <message>
-            <source>MARCA</source>
-            <translation>MARCA</translation>
-        </message>
-        <message>
-            <source>VALOR UNITÁRIO</source>
-            <translation>VALOR UNITARIO</translation>
-        </message>
-        <message>
-            <source>IMPOSTO</source>
-            <translation>IMPUESTO</translation>
-        </message>
-        <message>
-            <source>VALOR TOTAL</source>
-            <translation>VALOR TOTAL</translation>
-        </message>
-        <message>
-            <source>PRAZO ENTREGA</source>
-            <translation>PLAZO ENTREGA</translation>
-        </message>
-        <message>
-            <source>Condições de Fornecimentos:</source>
-            <translation>Condiciones de Suministro:</translation>
-        </message>
-        <message>
-            <source>Pagamento:</source>
-            <translation>Pago:</translation>
-        </message>
-        <message>
-            <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
-            <translation>Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
-        </message>
-        <message>
-            <source>Valor Total:</source>
-            <translation>Valor Total:</translation>
-        </message>
-        <message>
-            <source>Prazo Entrega:</source>
-            <translation>Plazo Entrega:</translation>
-        </message>
-        <message>
-            <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
-            <translation>Dirección de Entrega: %1 - Barrio: %2 - %3</translation>
-        </message>
-        <message>
-            <source>RUC: %1</source>
-            <translation>RUC: %1</translation>
-        </message>
-        <message>
-            <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
-            <translation>Dirección de Entrega: %1 - Barrio: %2 - %3 CP: %4</translation>
-        </message>
-        <message>
-            <source>CNPJ: %1 IE: %2</source>
-            <translation>RUC: %1 IE: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompra</name>
-        <message>
-            <source>Compra de Suprimentos</source>
-            <translation>Compra de Suministros</translation>
-        </message>
-        <message>
-            <source>Empresa</source>
-            <translation>Empresa</translation>
-        </message>
-        <message>
-            <source>Período</source>
-            <translation>Período</translation>
-        </message>
-        <message>
-            <source>Situação</source>
-            <translation>Situación</translation>
-        </message>
-        <message>
-            <source>Pendente</source>
-            <translation>Pendiente</translation>
-        </message>
-        <message>
-            <source>Liberado Aprovação</source>
-            <translation>Liberado Aprobación</translation>
-        </message>
-        <message>
-            <source>Aprovado</source>
-            <translation>Aprobado</translation>
-        </message>
-        <message>
-            <source>Reprovado</source>
-            <translation>Rechazado</translation>
-        </message>
-        <message>
-            <source>Aguardando Recebimento</source>
-            <translation>Esperando Recepción</translation>
-        </message>
-        <message>
-            <source>Recebidas</source>
-            <translation>Recibidas</translation>
-        </message>
-        <message>
-            <source>Baixadas</source>
-            <translation>Dadas de Baja</translation>
-        </message>
-        <message>
-            <source>&amp;Localiza</source>
-            <translation>En&amp;contra</translation>
-        </message>
-        <message>
-            <source>Localiza um registro</source>
-            <translation>Encuentra un registro</translation>
-        </message>
-        <message>
-            <source>En&amp;viar O.C.</source>
-            <translation>En&amp;viar O.C.</translation>
-        </message>
-        <message>
-            <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
-            <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
-        </message>
-        <message>
-            <source>Histórico Prorrogação</source>
-            <translation>Historial Prórroga</translation>
-        </message>
-        <message>
-            <source>Enviar O.C.</source>
-            <translation>Enviar O.C.</translation>
-        </message>
-        <message>
-            <source>Ano</source>
-            <translation>Año</translation>
-        </message>
-        <message>
-            <source>Mês</source>
-            <translation>Mes</translation>
-        </message>
-        <message>
-            <source>Processo</source>
-            <translation>Proceso</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Redespacho</source>
-            <translation>Redespacho</translation>
-        </message>
-        <message>
-            <source>Contrato</source>
-            <translation>Contrato</translation>
-        </message>
-        <message>
-            <source>Abertura</source>
-            <translation>Apertura</translation>
-        </message>
-        <message>
-            <source>Cotações</source>
-            <translation>Cotizaciones</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>Usuario</translation>
-        </message>
-        <message>
-            <source>Local Entrega</source>
-            <translation>Lugar Entrega</translation>
-        </message>
-        <message>
-            <source>Orden(s) Compra</source>
-            <translation>Orden(es) Compra</translation>
-        </message>
-        <message>
-            <source>Histórico de Prorrogação do processo selecionado</source>
-            <translation>Historial de prórroga del proceso seleccionado</translation>
-        </message>
-        <message>
-            <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
-            <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraDetalhe</name>
-        <message>
-            <source>Detalhes Compra de Suprimentos</source>
-            <translation>Detalles Compra de Suministros</translation>
-        </message>
-        <message>
-            <source>Processo Compra</source>
-            <translation>Proceso Compra</translation>
-        </message>
-        <message>
-            <source>Data Abertura</source>
-            <translation>Fecha Apertura</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Local Entrega</source>
-            <translation>Lugar Entrega</translation>
-        </message>
-        <message>
-            <source>Redespacho</source>
-            <translation>Redespacho</translation>
-        </message>
-        <message>
-            <source>Contrato</source>
-            <translation>Contrato</translation>
-        </message>
-        <message>
-            <source> Ordens de Compras </source>
-            <translation> Órdenes de Compra </translation>
-        </message>
-        <message>
-            <source>Localiza</source>
-            <translation>Localiza</translation>
-        </message>
-        <message>
-            <source>Atualiza Tela</source>
-            <translation>Actualiza Pantalla</translation>
-        </message>
-        <message>
-            <source>Enviar Convites</source>
-            <translation>Enviar Invitaciones</translation>
-        </message>
-        <message>
-            <source>Enviar convites da orden de compra </source>
-            <translation>Enviar invitaciones de la orden de compra </translation>
-        </message>
-        <message>
-            <source>Inicio dos Fornecedores</source>
-            <translation>Inicio de los Proveedores</translation>
-        </message>
-        <message>
-            <source>Final dos Fornecedores</source>
-            <translation>Final de los Proveedores</translation>
-        </message>
-        <message>
-            <source>Incluir Solicitação</source>
-            <translation>Incluir Solicitud</translation>
-        </message>
-        <message>
-            <source>Excluir Solicitação</source>
-            <translation>Excluir Solicitud</translation>
-        </message>
-        <message>
-            <source>Incluir Participante</source>
-            <translation>Incluir Participante</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Qtde</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Und</source>
-            <translation>Und</translation>
-        </message>
-        <message>
-            <source>Valor Ideal</source>
-            <translation>Valor Ideal</translation>
-        </message>
-        <message>
-            <source>Prazo Entrega</source>
-            <translation>Plazo Entrega</translation>
-        </message>
-        <message>
-            <source>Validade</source>
-            <translation>Validez</translation>
-        </message>
-        <message>
-            <source>Prazo Pagamento</source>
-            <translation>Plazo Pago</translation>
-        </message>
-        <message>
-            <source>Moeda</source>
-            <translation>Moneda</translation>
-        </message>
-        <message>
-            <source>Frete por Conta</source>
-            <translation>Flete por Cuenta</translation>
-        </message>
-        <message>
-            <source>Valor Frete</source>
-            <translation>Valor Flete</translation>
-        </message>
-        <message>
-            <source>Observações</source>
-            <translation>Observaciones</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Desconto</source>
-            <translation>Descuento</translation>
-        </message>
-        <message>
-            <source>Acréscimo</source>
-            <translation>Recargo</translation>
-        </message>
-        <message>
-            <source>Formato Envio</source>
-            <translation>Formato Envío</translation>
-        </message>
-        <message>
-            <source>Carregando dados. Por favor aguarde...</source>
-            <translation>Cargando datos. Por favor espere...</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Emissão da O.C.</source>
-            <translation>días contados desde la Fecha de Emisión de la O.C.</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Aprovação da O.C.</source>
-            <translation>días contados desde la Fecha de Aprobación de la O.C.</translation>
-        </message>
-        <message>
-            <source>dias a contar da Data Envio da O.C.</source>
-            <translation>días contados desde la Fecha de Envío de la O.C.</translation>
-        </message>
-        <message>
-            <source>dias</source>
-            <translation>días</translation>
-        </message>
-        <message>
-            <source>Limpar Venced&amp;or</source>
-            <translation>Limpiar Ganad&amp;or</translation>
-        </message>
-        <message>
-            <source>&amp;Obter Vencedor</source>
-            <translation>&amp;Obtener Ganador</translation>
-        </message>
-        <message>
-            <source>&amp;Reabrir Compra</source>
-            <translation>&amp;Reabrir Compra</translation>
-        </message>
-        <message>
-            <source>&amp;Fechar Compra</source>
-            <translation>&amp;Cerrar Compra</translation>
-        </message>
-        <message>
-            <source>Impresso</source>
-            <translation>Impreso</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Imprimir Proposta</source>
-            <translation>Imprimir Propuesta</translation>
-        </message>
-        <message>
-            <source>Imprimir a Proposta Compra</source>
-            <translation>Imprimir la Propuesta de Compra</translation>
-        </message>
-        <message>
-            <source>Enviar Proposta</source>
-            <translation>Enviar Propuesta</translation>
-        </message>
-        <message>
-            <source>Enviar por E-mail a Proposta Compra</source>
-            <translation>Enviar por E-mail la Propuesta de Compra</translation>
-        </message>
-        <message>
-            <source>Enviar Convite</source>
-            <translation>Enviar Invitación</translation>
-        </message>
-        <message>
-            <source>Enviar Convite por E-mail da Proposta Compra</source>
-            <translation>Enviar Invitación por E-mail de la Propuesta de Compra</translation>
-        </message>
-        <message>
-            <source>Não é possível alterar os dados, a cotação está encerrada!</source>
-            <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
-        </message>
-        <message>
-            <source>Código: </source>
-            <translation>Código: </translation>
-        </message>
-        <message>
-            <source>Descrição: </source>
-            <translation>Descripción: </translation>
-        </message>
-        <message>
-            <source>Solicitante: </source>
-            <translation>Solicitante: </translation>
-        </message>
-        <message>
-            <source>Marca Solicitada: </source>
-            <translation>Marca Solicitada: </translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-            <translation>¡Tipo de impuesto inválido. Los valores permitidos son "%" y "$" !</translation>
-        </message>
-        <message>
-            <source>A unidade de medida informada não está cadastrada para o material </source>
-            <translation>La unidad de medida informada no está registrada para el material </translation>
-        </message>
-        <message>
-            <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
-            <translation>¡Por favor informe una unidad válida o regístrela en el Registro de Materiales, pestaña Compras, grupo Conversión de Unidades!</translation>
-        </message>
-        <message>
-            <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-            <translation>¡No es posible modificar el valor del ítem, pues el mismo proviene de un contrato!</translation>
-        </message>
-        <message>
-            <source>Cotação encerrada</source>
-            <translation>Cotización cerrada</translation>
-        </message>
-        <message>
-            <source>Fornecedor finalizou digitação</source>
-            <translation>Proveedor finalizó la digitación</translation>
-        </message>
-        <message>
-            <source>Liberado para digitação de preços</source>
-            <translation>Liberado para digitación de precios</translation>
-        </message>
-        <message>
-            <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-            <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
-        </message>
-        <message>
-            <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-            <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
-        </message>
-        <message>
-            <source>Não foi possível criar a pasta temporária %1.</source>
-            <translation>No fue posible crear la carpeta temporal %1.</translation>
-        </message>
-        <message>
-            <source>A pasta temporária %1 não pertence ao usuário.</source>
-            <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
-        </message>
-        <message>
-            <source>Não foi possível proteger a pasta temporária %1.</source>
-            <translation>No fue posible proteger la carpeta temporal %1.</translation>
-        </message>
-        <message>
-            <source>Abrir</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>O arquivo não foi encontrado!</source>
-            <translation>¡El archivo no fue encontrado!</translation>
-        </message>
-        <message>
-            <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
-            <translation>Error al Adjuntar el Archivo. Por favor verifique.</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1: %2</source>
-            <translation>No fue posible grabar el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>Destino: </source>
-            <translation>Destino: </translation>
-        </message>
-        <message>
-            <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
-            <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
-            <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
-        <message>
-            <source>Detalhes Créditos</source>
-            <translation>Detalles de Créditos</translation>
-        </message>
-        <message>
-            <source>&amp;Detalhes</source>
-            <translation>&amp;Detalles</translation>
-        </message>
-        <message>
-            <source>Exibir detalhes do titulo</source>
-            <translation>Mostrar detalles del título</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Documento</source>
-            <translation>Documento</translation>
-        </message>
-        <message>
-            <source>Moeda</source>
-            <translation>Moneda</translation>
-        </message>
-        <message>
-            <source>Valor</source>
-            <translation>Valor</translation>
-        </message>
-        <message>
-            <source>Valor Pendente</source>
-            <translation>Valor Pendiente</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
-        <message>
-            <source>Impresso</source>
-            <translation>Impreso</translation>
-        </message>
-        <message>
-            <source>E-Mail</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Web</source>
-            <translation>Web</translation>
-        </message>
-        <message>
-            <source>Enviar Orden(s) de Compra</source>
-            <translation>Enviar Orden(es) de Compra</translation>
-        </message>
-        <message>
-            <source>&amp;Enviar</source>
-            <translation>&amp;Enviar</translation>
-        </message>
-        <message>
-            <source>Se&amp;lecionar Todos</source>
-            <translation>Se&amp;leccionar Todos</translation>
-        </message>
-        <message>
-            <source>Remetente</source>
-            <translation>Remitente</translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Proveedor</translation>
-        </message>
-        <message>
-            <source>Formato Envio</source>
-            <translation>Formato Envío</translation>
-        </message>
-        <message>
-            <source>Enviar</source>
-            <translation>Enviar</translation>
-        </message>
-        <message>
-            <source>Não há conexão com o banco de dados.</source>
-            <translation>No hay conexión con la base de datos.</translation>
-        </message>
-        <message>
-            <source>Não foi possível abrir a conexão dos anexos: %1</source>
-            <translation>No fue posible abrir la conexión de los adjuntos: %1</translation>
-        </message>
-        <message>
-            <source>O usuário não pertence ao papel da aplicação.</source>
-            <translation>El usuario no pertenece al rol de la aplicación.</translation>
-        </message>
-        <message>
-            <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
-            <translation>Es necesario informar el(los) proveedor(es) a los que desea enviar la orden de compra !</translation>
-        </message>
-        <message>
-            <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
-            <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra, pestaña Compras en los Parámetros Materiales. Por favor verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
-            <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso notificación. Por favor verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
-            <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra en los Parámetros Materiales. Por favor verifique.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
-            <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
-            <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
-        </message>
-        <message>
-            <source>Arquivo: %1 Processo: %2</source>
-            <translation>Archivo: %1 Proceso: %2</translation>
-        </message>
-        <message>
-            <source>Arquivo: %1 Solicitação: %2/%3</source>
-            <translation>Archivo: %1 Solicitud: %2/%3</translation>
-        </message>
-        <message>
-            <source>Não foi possível gravar o arquivo %1: %2</source>
-            <translation>No fue posible grabar el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
-            <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
-        <message>
-            <source>Histórico de Alterações Efetuadas</source>
-            <translation>Historial de Modificaciones Efectuadas</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>Usuario</translation>
-        </message>
-        <message>
-            <source>Campo</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Valor Anterior</source>
-            <translation>Valor Anterior</translation>
-        </message>
-        <message>
-            <source>Valor Novo</source>
-            <translation>Valor Nuevo</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraObservacao</name>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Proveedor</translation>
-        </message>
-        <message>
-            <source>Observações e Histórico - </source>
-            <translation>Observaciones e Historial - </translation>
-        </message>
-        <message>
-            <source>Observações e Histórico</source>
-            <translation>Observaciones e Historial</translation>
-        </message>
-        <message>
-            <source>Observações &amp;Proposta</source>
-            <translation>Observaciones &amp;Propuesta</translation>
-        </message>
-        <message>
-            <source>Observações &amp;Fornecedor</source>
-            <translation>Observaciones &amp;Proveedor</translation>
-        </message>
-        <message>
-            <source>&amp;Histórico Alterações Materiais</source>
-            <translation>&amp;Historial de Cambios de Materiales</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>Usuario</translation>
-        </message>
-        <message>
-            <source>Campo</source>
-            <translation>Campo</translation>
-        </message>
-        <message>
-            <source>Valor Anterior</source>
-            <translation>Valor Anterior</translation>
-        </message>
-        <message>
-            <source>Valor Novo</source>
-            <translation>Valor Nuevo</translation>
-        </message>
-        <message>
-            <source>Observações</source>
-            <translation>Observaciones</translation>
-        </message>
-        <message>
-            <source>&amp;Imprime</source>
-            <translation>&amp;Imprime</translation>
-        </message>
-        <message>
-            <source>Imprime relatório de conferência</source>
-            <translation>Imprime el informe de conferencia</translation>
-        </message>
-        <message>
-            <source>Observações e Histórico do Processo </source>
-            <translation>Observaciones e Historial del Proceso </translation>
-        </message>
-        <message>
-            <source>Korva - Sistemas Corporativos - RB</source>
-            <translation>Korva - Sistemas Corporativos - RB</translation>
-        </message>
-        <message>
-            <source>Emissão:</source>
-            <translation>Emisión:</translation>
-        </message>
-        <message>
-            <source>Pag.:</source>
-            <translation>Pág.:</translation>
-        </message>
-        <message>
-            <source>Fornecedor:</source>
-            <translation>Proveedor:</translation>
-        </message>
-        <message>
-            <source>Histórico Alterações Materiais</source>
-            <translation>Historial de Cambios de Materiales</translation>
-        </message>
-        <message>
-            <source>Observações Proposta</source>
-            <translation>Observaciones Propuesta</translation>
-        </message>
-        <message>
-            <source>Observações Fornecedor</source>
-            <translation>Observaciones Proveedor</translation>
-        </message>
-    </context>
-    <context>
-        <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
-        <message>
-            <source>Justificativa</source>
-            <translation>Justificación</translation>
-        </message>
-        <message>
-            <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-            <translation>Escriba la justificación para informar una cantidad diferente de la solicitada</translation>
-        </message>
-        <message>
-            <source>É necessário informar a justificativa!</source>
-            <translation>¡Es necesario informar la justificación!</translation>
-        </message>
-        <message>
-            <source>A justificativa deve ter no mínimo 15 caracteres</source>
-            <translation>La justificación debe tener como mínimo 15 caracteres</translation>
-        </message>
-        <message>
-            <source>Detalhes</source>
-            <translation>Detalles</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Qtde Solicitada</source>
-            <translation>Cant. Solicitada</translation>
-        </message>
-        <message>
-            <source>Últimas Compras</source>
-            <translation>Últimas Compras</translation>
-        </message>
-        <message>
-            <source>Estoque</source>
-            <translation>Stock</translation>
-        </message>
-        <message>
-            <source>Quantidades Ajustadas</source>
-            <translation>Cantidades Ajustadas</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Empresa</source>
-            <translation>Empresa</translation>
-        </message>
-        <message>
-            <source>Nota Entrada</source>
-            <translation>Nota de Entrada</translation>
-        </message>
-        <message>
-            <source>Quantidade</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Und</source>
-            <translation>Und</translation>
-        </message>
-        <message>
-            <source>Valor Unitário</source>
-            <translation>Valor Unitario</translation>
-        </message>
-        <message>
-            <source>Fornecedor</source>
-            <translation>Proveedor</translation>
-        </message>
-        <message>
-            <source>Almoxarifado</source>
-            <translation>Almacén</translation>
-        </message>
-        <message>
-            <source>Nome</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Qtde Atual</source>
-            <translation>Cant. Actual</translation>
-        </message>
-        <message>
-            <source>Unidade</source>
-            <translation>Unidad</translation>
-        </message>
-        <message>
-            <source>Código</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Participante</source>
-            <translation>Participante</translation>
-        </message>
-        <message>
-            <source>Qtde Ajustada</source>
-            <translation>Cant. Ajustada</translation>
-        </message>
-        <message>
-            <source>Alterar</source>
-            <translation>Modificar</translation>
-        </message>
-        <message>
-            <source>Alterar Remessa</source>
-            <translation>Modificar Justificación</translation>
-        </message>
-        <message>
-            <source>Justiticativa</source>
-            <translation>Justificación</translation>
-        </message>
-    </context>
+<context>
+    <name>TF_CotacaoCompraDetalhe</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <source> menor que o ideal</source>
+        <translation> menor que el ideal</translation>
+    </message>
+    <message>
+        <source> maior que o ideal</source>
+        <translation> mayor que el ideal</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Notify</name>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: %1</source>
+        <translation>Error al generar Adjunto Notificación. Error: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: %1</source>
+        <translation>Error al generar Notificación. Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::LinkProcessoWeb</name>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não foi encontrado.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no fue encontrado.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não é um arquivo do usuário.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no es un archivo del usuario.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 pode ser lido por outros usuários.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 puede ser leído por otros usuarios.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não pode ser lido: %2</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no puede ser leído: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração do Processo WEB %1 não informa LINK_USER e LINK_PASSWORD.</source>
+        <translation>El archivo de configuración del Proceso WEB %1 no informa LINK_USER y LINK_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>A variável de ambiente KORVA_LINK_CONF não indica o arquivo de configuração do Processo WEB.</source>
+        <translation>La variable de entorno KORVA_LINK_CONF no indica el archivo de configuración del Proceso WEB.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::PainelFornecedor</name>
+    <message>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Deshacer Cierre Cotización</translation>
+    </message>
+    <message>
+        <source>Encerrar Cotação</source>
+        <translation>Cerrar Cotización</translation>
+    </message>
+    <message>
+        <source>Excluir Participante</source>
+        <translation>Excluir Participante</translation>
+    </message>
+    <message>
+        <source>Alterar Observações</source>
+        <translation>Modificar Observaciones</translation>
+    </message>
+    <message>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Registrar Condiciones de Pago</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <source>Adicionar Vencedor</source>
+        <translation>Agregar Ganador</translation>
+    </message>
+    <message>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Agregar/Quitar Ganador</translation>
+    </message>
+    <message>
+        <source>Alterar Vencedor</source>
+        <translation>Cambiar Ganador</translation>
+    </message>
+    <message>
+        <source>Alterar o vencedor</source>
+        <translation>Cambiar el ganador</translation>
+    </message>
+    <message>
+        <source>Existem Créditos...</source>
+        <translation>Existen Créditos...</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Disp.</source>
+        <translation>Disp.</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Acresc</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Desc</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioOrdemCompra</name>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>%1 Dia(s) (%2)</source>
+        <translation>%1 Día(s) (%2)</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Proceso de Compra:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Facturar a:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Teléfono/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>RUC / I.E.</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Plazo de Entrega:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Condiciones de Pago:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Lugar Entrega:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Dirección Entrega:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Barrio Entrega:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Municipio Entrega:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Departamento Entrega:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>Código Postal Entrega:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEC.</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>COD. INTERNO</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Obj. Costo:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Aprobado Electrónicamente por:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Sub Total:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Descuentos:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Recargos:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Orden de Compra Aprobada Electrónicamente por: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Comprador(a):</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Gerente</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO</translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation>CIF</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Días Vencimiento</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Compromiso:</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::RelatorioProposta</name>
+    <message>
+        <source>Proposta de Compra</source>
+        <translation>Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Solicitamos propuesta para el suministro de los materiales abajo relacionados.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Obs: Devolver su propuesta en este mismo impreso.</translation>
+    </message>
+    <message>
+        <source>Processo:</source>
+        <translation>Proceso:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>CÓDIGO INTERNO</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>IMPUESTO</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>VALOR TOTAL</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>PLAZO ENTREGA</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Condiciones de Suministro:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Pago:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Plazo Entrega:</translation>
+    </message>
+    <message>
+        <source>Dirección de Entrega: %1 - Barrio: %2 - %3</source>
+        <translation>Dirección de Entrega: %1 - Barrio: %2 - %3</translation>
+    </message>
+    <message>
+        <source>RUC: %1</source>
+        <translation>RUC: %1</translation>
+    </message>
+    <message>
+        <source>Endereço de Entrega: %1 - Bairro: %2 - %3 CEP: %4</source>
+        <translation>Dirección de Entrega: %1 - Barrio: %2 - %3 CP: %4</translation>
+    </message>
+    <message>
+        <source>CNPJ: %1 IE: %2</source>
+        <translation>RUC: %1 IE: %2</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompra</name>
+    <message>
+        <source>Compra de Suprimentos</source>
+        <translation>Compra de Suministros</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Liberado Aprovação</source>
+        <translation>Liberado Aprobación</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Reprovado</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>Aguardando Recebimento</source>
+        <translation>Esperando Recepción</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Baixadas</source>
+        <translation>Dadas de Baja</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <source>En&amp;viar O.C.</source>
+        <translation>En&amp;viar O.C.</translation>
+    </message>
+    <message>
+        <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
+        <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
+    </message>
+    <message>
+        <source>Histórico Prorrogação</source>
+        <translation>Historial Prórroga</translation>
+    </message>
+    <message>
+        <source>Enviar O.C.</source>
+        <translation>Enviar O.C.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Cotações</source>
+        <translation>Cotizaciones</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Lugar Entrega</translation>
+    </message>
+    <message>
+        <source>Orden(s) Compra</source>
+        <translation>Orden(es) Compra</translation>
+    </message>
+    <message>
+        <source>Histórico de Prorrogação do processo selecionado</source>
+        <translation>Historial de prórroga del proceso seleccionado</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalhe</name>
+    <message>
+        <source>Detalhes Compra de Suprimentos</source>
+        <translation>Detalles Compra de Suministros</translation>
+    </message>
+    <message>
+        <source>Processo Compra</source>
+        <translation>Proceso Compra</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha Apertura</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Lugar Entrega</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source> Ordens de Compras </source>
+        <translation> Órdenes de Compra </translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Localiza</translation>
+    </message>
+    <message>
+        <source>Atualiza Tela</source>
+        <translation>Actualiza Pantalla</translation>
+    </message>
+    <message>
+        <source>Enviar Convites</source>
+        <translation>Enviar Invitaciones</translation>
+    </message>
+    <message>
+        <source>Enviar convites da orden de compra </source>
+        <translation>Enviar invitaciones de la orden de compra </translation>
+    </message>
+    <message>
+        <source>Inicio dos Fornecedores</source>
+        <translation>Inicio de los Proveedores</translation>
+    </message>
+    <message>
+        <source>Final dos Fornecedores</source>
+        <translation>Final de los Proveedores</translation>
+    </message>
+    <message>
+        <source>Incluir Solicitação</source>
+        <translation>Incluir Solicitud</translation>
+    </message>
+    <message>
+        <source>Excluir Solicitação</source>
+        <translation>Excluir Solicitud</translation>
+    </message>
+    <message>
+        <source>Incluir Participante</source>
+        <translation>Incluir Participante</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Plazo Entrega</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento</source>
+        <translation>Plazo Pago</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <source>Carregando dados. Por favor aguarde...</source>
+        <translation>Cargando datos. Por favor espere...</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>días contados desde la Fecha de Emisión de la O.C.</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>días contados desde la Fecha de Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>días contados desde la Fecha de Envío de la O.C.</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Limpar Venced&amp;or</source>
+        <translation>Limpiar Ganad&amp;or</translation>
+    </message>
+    <message>
+        <source>&amp;Obter Vencedor</source>
+        <translation>&amp;Obtener Ganador</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Compra</source>
+        <translation>&amp;Reabrir Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Compra</source>
+        <translation>&amp;Cerrar Compra</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Imprimir Proposta</source>
+        <translation>Imprimir Propuesta</translation>
+    </message>
+    <message>
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Imprimir la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>Enviar por E-mail la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Enviar Convite</source>
+        <translation>Enviar Invitación</translation>
+    </message>
+    <message>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>Enviar Invitación por E-mail de la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os dados, a cotação está encerrada!</source>
+        <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <source>Código: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Descrição: </source>
+        <translation>Descripción: </translation>
+    </message>
+    <message>
+        <source>Solicitante: </source>
+        <translation>Solicitante: </translation>
+    </message>
+    <message>
+        <source>Marca Solicitada: </source>
+        <translation>Marca Solicitada: </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>¡Tipo de impuesto inválido. Los valores permitidos son &quot;%&quot; y &quot;$&quot; !</translation>
+    </message>
+    <message>
+        <source>A unidade de medida informada não está cadastrada para o material </source>
+        <translation>La unidad de medida informada no está registrada para el material </translation>
+    </message>
+    <message>
+        <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
+        <translation>¡Por favor informe una unidad válida o regístrela en el Registro de Materiales, pestaña Compras, grupo Conversión de Unidades!</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
+        <translation>¡No es posible modificar el valor del ítem, pues el mismo proviene de un contrato!</translation>
+    </message>
+    <message>
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Proveedor finalizó la digitación</translation>
+    </message>
+    <message>
+        <source>Liberado para digitação de preços</source>
+        <translation>Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No fue posible crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>No fue posible proteger la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡El archivo no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error al Adjuntar el Archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Destino: </source>
+        <translation>Destino: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <source>Detalhes Créditos</source>
+        <translation>Detalles de Créditos</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Mostrar detalles del título</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Valor Pendente</source>
+        <translation>Valor Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Enviar Orden(es) de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;leccionar Todos</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>No hay conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>No fue posible abrir la conexión de los adjuntos: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>El usuario no pertenece al rol de la aplicación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>Es necesario informar el(los) proveedor(es) a los que desea enviar la orden de compra !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra, pestaña Compras en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>Archivo: %1 Proceso: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>Archivo: %1 Solicitud: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>Historial de Modificaciones Efectuadas</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraObservacao</name>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico - </source>
+        <translation>Observaciones e Historial - </translation>
+    </message>
+    <message>
+        <source>Observações e Histórico</source>
+        <translation>Observaciones e Historial</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Proposta</source>
+        <translation>Observaciones &amp;Propuesta</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Fornecedor</source>
+        <translation>Observaciones &amp;Proveedor</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>&amp;Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de conferencia</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico do Processo </source>
+        <translation>Observaciones e Historial del Proceso </translation>
+    </message>
+    <message>
+        <source>Korva - Sistemas Corporativos - RB</source>
+        <translation>Korva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Histórico Alterações Materiais</source>
+        <translation>Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <source>Observações Proposta</source>
+        <translation>Observaciones Propuesta</translation>
+    </message>
+    <message>
+        <source>Observações Fornecedor</source>
+        <translation>Observaciones Proveedor</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Escriba la justificación para informar una cantidad diferente de la solicitada</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>¡Es necesario informar la justificación!</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <source>Últimas Compras</source>
+        <translation>Últimas Compras</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Quantidades Ajustadas</source>
+        <translation>Cantidades Ajustadas</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Qtde Atual</source>
+        <translation>Cant. Actual</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <source>Qtde Ajustada</source>
+        <translation>Cant. Ajustada</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar Remessa</source>
+        <translation>Modificar Justificación</translation>
+    </message>
+    <message>
+        <source>Justiticativa</source>
+        <translation>Justificación</translation>
+    </message>
+</context>
 </TS>
