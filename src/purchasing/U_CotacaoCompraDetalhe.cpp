@@ -484,6 +484,7 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(b_FecharCotacao, this, [this] { b_FecharCotacaoClick(); });
     onClick(btnAdicionaFornecedor, this, [this] { btnAdicionaFornecedorClick(); });
     onClick(b_vencedor, this, [this] { b_vencedorClick(); });
+    ligaDialogosLaterais();
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };
     gancho(DBEdit3, QEvent::KeyPress,
            [this](QEvent* e) { return DBEdit3KeyDown(static_cast<QKeyEvent*>(e)); });
@@ -591,6 +592,7 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
     onClick(p->btnEncerrarCotacao, this, [this, p] { EncerrarCotacao(p); });
     onClick(p->btnVencedor, this, [this, p] { AlterarVencedor(p); });
     onClick(p->btnAlteraVencedor, this, [this, p] { AdicionarRemoverVencedor(p); });
+    ligaDialogosLaterais(p);
     for (QComboBox* c : {p->ComboProposta, p->cmbFormatoAnexo})
         connect(c, &QComboBox::activated, this,
                 data::guard([this, p](int) { ComboPropostaClick(p); }));

@@ -66,6 +66,7 @@ namespace compras::purchasing {
 class PainelFornecedor;
 class TF_CotacaoCompraDetalheFechamento;
 struct ColunaItemCotacao;
+class TF_CotacaoCompraObservacao;
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -322,14 +323,21 @@ public:
     std::shared_ptr<framework::TEntidade> DestinatarioFornecedor(PainelFornecedor* p,
                                                                  const QString& link);
 
-    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) ====================
-
+    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) =============
     // The closing window, created with the workspace and freed with it.
     TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento = nullptr;
     void b_FecharCotacaoClick();
     // The closing window released or deleted the orders: the workspace's controls follow the
     // process's orders and the list shows its new status.
     void fechamentoAlterado();
+=======
+    // ======== Side dialogs (U_CotacaoCompraDetalheDialogos.cpp) ==============================
+
+    // Kept for the window's life, bound to the chosen supplier each time.
+    TF_CotacaoCompraObservacao* F_CotacaoCompraObservacao = nullptr;
+    void cxGridDBTableView5DETALHESButtonClick();
+    void AlterarObservacao(PainelFornecedor* p);
+    void VerificarCreditos(PainelFornecedor* p);
 
 protected:
     // Opening and layout.
@@ -351,6 +359,8 @@ private:
     void montaImagens();
     void ligaEventos();
     void ligaPainelFornecedor(PainelFornecedor* p);
+    void ligaDialogosLaterais();
+    void ligaDialogosLaterais(PainelFornecedor* p);
     // Runs `handler` on events of `tipo` of `alvo` (true swallows the event); undone before
     // the window goes.
     void gancho(QObject* alvo, QEvent::Type tipo, std::function<bool(QEvent*)> handler);
