@@ -323,14 +323,15 @@ public:
     std::shared_ptr<framework::TEntidade> DestinatarioFornecedor(PainelFornecedor* p,
                                                                  const QString& link);
 
-    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) =============
+    // ======== Closing the quotation (U_CotacaoCompraDetalheFechamento.cpp) ====================
+
     // The closing window, created with the workspace and freed with it.
     TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento = nullptr;
     void b_FecharCotacaoClick();
     // The closing window released or deleted the orders: the workspace's controls follow the
     // process's orders and the list shows its new status.
     void fechamentoAlterado();
-=======
+
     // ======== Side dialogs (U_CotacaoCompraDetalheDialogos.cpp) ==============================
 
     // Kept for the window's life, bound to the chosen supplier each time.
