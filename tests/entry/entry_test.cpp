@@ -206,6 +206,8 @@ TEST_F(EntryTest, TheCreditListOpensModalUnderTheClockRuleOrStaysOpen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
     EXPECT_EQ(ui->messages.size(), 1u);
+}
+
 // The request list opens as the purchase screen does: modal only when the clocks agree, the
 // window freed afterwards; not modal it stays open until it is closed or the module unloaded.
 TEST_F(EntryTest, RequestListOpensAsThePurchaseScreenDoes) {
