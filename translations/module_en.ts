@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>CatalogoErros</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>O registro não existe mais.</source>
+        <translation>The record no longer exists.</translation>
+    </message>
+    <message>
+        <source>%1 passou de %2 para %3.</source>
+        <translation>%1 changed from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2.</source>
+        <translation>The value &quot;%1&quot; is not allowed in %2.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::ArquivosTemporarios</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Could not create the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>The temporary folder %1 does not belong to the user.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>Could not protect the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>compras::EsperaInstrucao</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
+        <translation>The database is still working. Wait or cancel the operation.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>compras::PastaTemporaria</name>
     <message>
         <source>Não foi possível criar a pasta temporária: %1</source>
@@ -61,71 +126,6 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>compras::ArquivosTemporarios</name>
-    <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>Could not create the temporary folder %1.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>The temporary folder %1 does not belong to the user.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>Could not protect the temporary folder %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>Could not write the file %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogoErros</name>
-    <message>
-        <source>(vazio)</source>
-        <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>A conexão com o banco de dados foi perdida.</source>
-        <translation>The connection to the database was lost.</translation>
-    </message>
-    <message>
-        <source>O registro foi alterado ou excluído por outro usuário.</source>
-        <translation>The record was changed or deleted by another user.</translation>
-    </message>
-    <message>
-        <source>O registro não existe mais.</source>
-        <translation>The record no longer exists.</translation>
-    </message>
-    <message>
-        <source>%1 passou de %2 para %3.</source>
-        <translation>%1 changed from %2 to %3.</translation>
-    </message>
-    <message>
-        <source>O valor "%1" não é permitido em %2.</source>
-        <translation>The value "%1" is not allowed in %2.</translation>
-    </message>
-    <message>
-        <source>Erro desconhecido.</source>
-        <translation>Unknown error.</translation>
-    </message>
-</context>
-<context>
-    <name>compras::EsperaInstrucao</name>
-    <message>
-        <source>Aguarde</source>
-        <translation>Please wait</translation>
-    </message>
-    <message>
-        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
-        <translation>The database is still working. Wait or cancel the operation.</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

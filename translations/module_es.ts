@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>CatalogoErros</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+    <message>
+        <source>O registro não existe mais.</source>
+        <translation>El registro ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 passou de %2 para %3.</source>
+        <translation>%1 pasó de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2.</source>
+        <translation>El valor &quot;%1&quot; no está permitido en %2.</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::ArquivosTemporarios</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No fue posible crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>A pasta temporária %1 não pertence ao usuário.</source>
+        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível proteger a pasta temporária %1.</source>
+        <translation>No fue posible proteger la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>compras::EsperaInstrucao</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
+        <translation>La base de datos todavía está trabajando. Aguarde o cancele la operación.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>compras::PastaTemporaria</name>
     <message>
         <source>Não foi possível criar a pasta temporária: %1</source>
@@ -61,71 +126,6 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
-    </message>
-</context>
-<context>
-    <name>compras::ArquivosTemporarios</name>
-    <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>No fue posible crear la carpeta temporal %1.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>No fue posible proteger la carpeta temporal %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No fue posible grabar el archivo %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogoErros</name>
-    <message>
-        <source>(vazio)</source>
-        <translation>(vacío)</translation>
-    </message>
-    <message>
-        <source>A conexão com o banco de dados foi perdida.</source>
-        <translation>Se perdió la conexión con la base de datos.</translation>
-    </message>
-    <message>
-        <source>O registro foi alterado ou excluído por outro usuário.</source>
-        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
-    </message>
-    <message>
-        <source>O registro não existe mais.</source>
-        <translation>El registro ya no existe.</translation>
-    </message>
-    <message>
-        <source>%1 passou de %2 para %3.</source>
-        <translation>%1 pasó de %2 a %3.</translation>
-    </message>
-    <message>
-        <source>O valor "%1" não é permitido em %2.</source>
-        <translation>El valor "%1" no está permitido en %2.</translation>
-    </message>
-    <message>
-        <source>Erro desconhecido.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-</context>
-<context>
-    <name>compras::EsperaInstrucao</name>
-    <message>
-        <source>Aguarde</source>
-        <translation>Aguarde</translation>
-    </message>
-    <message>
-        <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
-        <translation>La base de datos todavía está trabajando. Aguarde o cancele la operación.</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Enviar convites da orden de compra </source>
-        <translation>Send the purchase order's invitations </translation>
+        <translation>Send the purchase order&apos;s invitations </translation>
     </message>
     <message>
         <source>Inicio dos Fornecedores</source>
@@ -989,8 +989,8 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-        <translation>Invalid tax type. The allowed values are "%" and "$" !</translation>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>Invalid tax type. The allowed values are &quot;%&quot; and &quot;$&quot; !</translation>
     </message>
     <message>
         <source>A unidade de medida informada não está cadastrada para o material </source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Não é possível alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-        <translation>The item's value cannot be changed, as it comes from a contract!</translation>
+        <translation>The item&apos;s value cannot be changed, as it comes from a contract!</translation>
     </message>
     <message>
         <source>Cotação encerrada</source>
@@ -1093,24 +1093,12 @@
         <translation>Generating the purchase orders. Please wait...</translation>
     </message>
     <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>The temporary folder %1 could not be created.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>The temporary folder %1 does not belong to the user.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>The temporary folder %1 could not be protected.</translation>
-    </message>
-    <message>
         <source>fornecedor %1</source>
         <translation>supplier %1</translation>
     </message>
     <message>
-        <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
-        <translation>The attachment "%1" was not opened: files of this type can run programs on the computer. Open it outside the system, only if you trust where it came from.</translation>
+        <source>O anexo &quot;%1&quot; não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
+        <translation>The attachment &quot;%1&quot; was not opened: files of this type can run programs on the computer. Open it outside the system, only if you trust where it came from.</translation>
     </message>
     <message>
         <source>O fornecedor %1 já participa desta cotação.</source>
@@ -1186,137 +1174,38 @@
     </message>
 </context>
 <context>
-    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
     <message>
-        <source>Impresso</source>
-        <translation>Printed</translation>
+        <source>Detalhes Créditos</source>
+        <translation>Credit Details</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
     </message>
     <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Enviar Orden(s) de Compra</source>
-        <translation>Send Purchase Order(s)</translation>
-    </message>
-    <message>
-        <source>&amp;Enviar</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <source>Se&amp;lecionar Todos</source>
-        <translation>Se&amp;lect All</translation>
-    </message>
-    <message>
-        <source>Remetente</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Formato Envio</source>
-        <translation>Sending Format</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>Não há conexão com o banco de dados.</source>
-        <translation>There is no connection to the database.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir a conexão dos anexos: %1</source>
-        <translation>The attachments connection could not be opened: %1</translation>
-    </message>
-    <message>
-        <source>O usuário não pertence ao papel da aplicação.</source>
-        <translation>The user is not a member of the application role.</translation>
-    </message>
-    <message>
-        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
-        <translation>You must give the supplier(s) you want to send the purchase order to !</translation>
-    </message>
-    <message>
-        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
-        <translation>Do you want to send the E-Mail to every selected supplier ?</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not given. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
-        <translation>ATTENTION: There is no data to send the email. Please check the parameters in the Company Register.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
-        <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
-        <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
-        <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
-    </message>
-    <message>
-        <source>Arquivo: %1 Processo: %2</source>
-        <translation>File: %1 Process: %2</translation>
-    </message>
-    <message>
-        <source>Arquivo: %1 Solicitação: %2/%3</source>
-        <translation>File: %1 Request: %2/%3</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
-        <translation>ATTENTION: Error creating the email notification. Please try again.</translation>
-    </message>
-</context>
-<context>
-    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
-    <message>
-        <source>Histórico de Alterações Efetuadas</source>
-        <translation>Change History</translation>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Show the credit&apos;s details</translation>
     </message>
     <message>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <source>Usuário</source>
-        <translation>User</translation>
+        <source>Documento</source>
+        <translation>Document</translation>
     </message>
     <message>
-        <source>Campo</source>
-        <translation>Field</translation>
+        <source>Moeda</source>
+        <translation>Currency</translation>
     </message>
     <message>
-        <source>Valor Anterior</source>
-        <translation>Previous Value</translation>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
     <message>
-        <source>Valor Novo</source>
-        <translation>New Value</translation>
+        <source>Valor Pendente</source>
+        <translation>Pending Value</translation>
     </message>
 </context>
 <context>
@@ -1773,38 +1662,137 @@
     </message>
 </context>
 <context>
-    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
     <message>
-        <source>Detalhes Créditos</source>
-        <translation>Credit Details</translation>
+        <source>Impresso</source>
+        <translation>Printed</translation>
     </message>
     <message>
-        <source>&amp;Detalhes</source>
-        <translation>&amp;Details</translation>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
     </message>
     <message>
-        <source>Exibir detalhes do titulo</source>
-        <translation>Show the credit's details</translation>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Send Purchase Order(s)</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;lect All</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>The attachments connection could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>The user is not a member of the application role.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>You must give the supplier(s) you want to send the purchase order to !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>Do you want to send the E-Mail to every selected supplier ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATTENTION: There is no data to send the email. Please check the parameters in the Company Register.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>ATTENTION! The supplier %1 - %2 has no valid purchasing e-mail. The purchase order %3 was not sent.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATTENTION: Each attached file must be at most %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>File: %1 Process: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>File: %1 Request: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATTENTION: Error creating the email notification. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>Change History</translation>
     </message>
     <message>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <source>Documento</source>
-        <translation>Document</translation>
+        <source>Usuário</source>
+        <translation>User</translation>
     </message>
     <message>
-        <source>Moeda</source>
-        <translation>Currency</translation>
+        <source>Campo</source>
+        <translation>Field</translation>
     </message>
     <message>
-        <source>Valor</source>
-        <translation>Value</translation>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
     </message>
     <message>
-        <source>Valor Pendente</source>
-        <translation>Pending Value</translation>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
     </message>
 </context>
 <context>

@@ -989,8 +989,8 @@
         <translation>Código</translation>
     </message>
     <message>
-        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-        <translation>¡Tipo de impuesto inválido. Los valores permitidos son "%" y "$" !</translation>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>¡Tipo de impuesto inválido. Los valores permitidos son &quot;%&quot; y &quot;$&quot; !</translation>
     </message>
     <message>
         <source>A unidade de medida informada não está cadastrada para o material </source>
@@ -1093,24 +1093,12 @@
         <translation>Generando las órdenes de compra. Por favor espere...</translation>
     </message>
     <message>
-        <source>Não foi possível criar a pasta temporária %1.</source>
-        <translation>No fue posible crear la carpeta temporal %1.</translation>
-    </message>
-    <message>
-        <source>A pasta temporária %1 não pertence ao usuário.</source>
-        <translation>La carpeta temporal %1 no pertenece al usuario.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta temporária %1.</source>
-        <translation>No fue posible proteger la carpeta temporal %1.</translation>
-    </message>
-    <message>
         <source>fornecedor %1</source>
         <translation>proveedor %1</translation>
     </message>
     <message>
-        <source>O anexo "%1" não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
-        <translation>El adjunto "%1" no se abrió: archivos de este tipo pueden ejecutar programas en la computadora. Ábralo fuera del sistema, solo si confía en su origen.</translation>
+        <source>O anexo &quot;%1&quot; não foi aberto: arquivos deste tipo podem executar programas no computador. Abra-o fora do sistema, somente se confiar na sua origem.</source>
+        <translation>El adjunto &quot;%1&quot; no se abrió: archivos de este tipo pueden ejecutar programas en la computadora. Ábralo fuera del sistema, solo si confía en su origen.</translation>
     </message>
     <message>
         <source>O fornecedor %1 já participa desta cotação.</source>
@@ -1186,137 +1174,38 @@
     </message>
 </context>
 <context>
-    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
     <message>
-        <source>Impresso</source>
-        <translation>Impreso</translation>
+        <source>Detalhes Créditos</source>
+        <translation>Detalles de Créditos</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
     </message>
     <message>
-        <source>Web</source>
-        <translation>Web</translation>
-    </message>
-    <message>
-        <source>Enviar Orden(s) de Compra</source>
-        <translation>Enviar Orden(es) de Compra</translation>
-    </message>
-    <message>
-        <source>&amp;Enviar</source>
-        <translation>&amp;Enviar</translation>
-    </message>
-    <message>
-        <source>Se&amp;lecionar Todos</source>
-        <translation>Se&amp;leccionar Todos</translation>
-    </message>
-    <message>
-        <source>Remetente</source>
-        <translation>Remitente</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <source>Formato Envio</source>
-        <translation>Formato Envío</translation>
-    </message>
-    <message>
-        <source>Enviar</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Não há conexão com o banco de dados.</source>
-        <translation>No hay conexión con la base de datos.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir a conexão dos anexos: %1</source>
-        <translation>No fue posible abrir la conexión de los adjuntos: %1</translation>
-    </message>
-    <message>
-        <source>O usuário não pertence ao papel da aplicação.</source>
-        <translation>El usuario no pertenece al rol de la aplicación.</translation>
-    </message>
-    <message>
-        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
-        <translation>Es necesario informar el(los) proveedor(es) a los que desea enviar la orden de compra !</translation>
-    </message>
-    <message>
-        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
-        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra, pestaña Compras en los Parámetros Materiales. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
-        <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso notificación. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra en los Parámetros Materiales. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
-        <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd" />Os Arquivos abaixo não serão anexados.<byte value="xd" />%2</source>
-        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
-    </message>
-    <message>
-        <source>Arquivo: %1 Processo: %2</source>
-        <translation>Archivo: %1 Proceso: %2</translation>
-    </message>
-    <message>
-        <source>Arquivo: %1 Solicitação: %2/%3</source>
-        <translation>Archivo: %1 Solicitud: %2/%3</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No fue posible grabar el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
-        <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
-    </message>
-</context>
-<context>
-    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
-    <message>
-        <source>Histórico de Alterações Efetuadas</source>
-        <translation>Historial de Modificaciones Efectuadas</translation>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Mostrar detalles del título</translation>
     </message>
     <message>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
+        <source>Documento</source>
+        <translation>Documento</translation>
     </message>
     <message>
-        <source>Campo</source>
-        <translation>Campo</translation>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
     </message>
     <message>
-        <source>Valor Anterior</source>
-        <translation>Valor Anterior</translation>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
     <message>
-        <source>Valor Novo</source>
-        <translation>Valor Nuevo</translation>
+        <source>Valor Pendente</source>
+        <translation>Valor Pendiente</translation>
     </message>
 </context>
 <context>
@@ -1773,38 +1662,137 @@
     </message>
 </context>
 <context>
-    <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
+    <name>compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra</name>
     <message>
-        <source>Detalhes Créditos</source>
-        <translation>Detalles de Créditos</translation>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
     </message>
     <message>
-        <source>&amp;Detalhes</source>
-        <translation>&amp;Detalles</translation>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
     </message>
     <message>
-        <source>Exibir detalhes do titulo</source>
-        <translation>Mostrar detalles del título</translation>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Enviar Orden(es) de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;leccionar Todos</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o banco de dados.</source>
+        <translation>No hay conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a conexão dos anexos: %1</source>
+        <translation>No fue posible abrir la conexión de los adjuntos: %1</translation>
+    </message>
+    <message>
+        <source>O usuário não pertence ao papel da aplicação.</source>
+        <translation>El usuario no pertenece al rol de la aplicación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>Es necesario informar el(los) proveedor(es) a los que desea enviar la orden de compra !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra, pestaña Compras en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No fue informado el Auto Texto del grupo Orden Compra en los Parámetros Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O fornecedor %1 - %2 não possui e-mail de compras válido. A ordem de compra %3 não foi enviada.</source>
+        <translation>¡ATENCIÓN! El proveedor %1 - %2 no tiene e-mail de compras válido. La orden de compra %3 no fue enviada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.<byte value="xd"/>Os Arquivos abaixo não serão anexados.<byte value="xd"/>%2</source>
+        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Processo: %2</source>
+        <translation>Archivo: %1 Proceso: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1 Solicitação: %2/%3</source>
+        <translation>Archivo: %1 Solicitud: %2/%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
+    </message>
+</context>
+<context>
+    <name>compras::purchasing::TF_CotacaoCompraHistorico</name>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>Historial de Modificaciones Efectuadas</translation>
     </message>
     <message>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
     </message>
     <message>
-        <source>Moeda</source>
-        <translation>Moneda</translation>
+        <source>Campo</source>
+        <translation>Campo</translation>
     </message>
     <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
     </message>
     <message>
-        <source>Valor Pendente</source>
-        <translation>Valor Pendiente</translation>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
     </message>
 </context>
 <context>
