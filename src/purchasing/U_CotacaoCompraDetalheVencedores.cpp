@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace compras::purchasing {
 
@@ -424,9 +425,8 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(PainelFornecedor*) {
             material, v->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->asString(),
             q->asFloat());
     }
-    const double solicitada =
-        solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
-                             processo(QStringLiteral("NUMERO_PROCESSO")), material);
+    // Read only when a quantity changed: a row saved after a typed price asks nothing more.
+    std::optional<double> solicitada;
     dialogo->quantidade = solicitada < duasCasas(total);
 
     auto justificativa = std::unique_ptr<TF_CotacaoCompraDetalheVencedoresJustificativa>(
@@ -494,9 +494,8 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
     justificativasPendentes_.clear();
     v_informouJustificativa = 0;
     const QVariant material = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value();
-    const double solicitada =
-        solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
-                             processo(QStringLiteral("NUMERO_PROCESSO")), material);
+    // Read only when a quantity changed: a row saved after a typed price asks nothing more.
+    std::optional<double> solicitada;
     for (int n = 1; n <= std::min(nFornecedores_, int(paineis_.size())); ++n) {
         PainelFornecedor* p = painelFornecedor(n);
         Field* quantidade = Q_Material->fieldByName(QStringLiteral("QUANTIDADE_COMPRA_%1").arg(n));
@@ -509,7 +508,11 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
             material,
             Q_Material->fieldByName(QStringLiteral("UNIDADE_COMPRA_%1").arg(n))->asString(),
             quantidade->asFloat());
-        if (convertida == solicitada) {
+        if (!solicitada)
+            solicitada =
+                solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                                     processo(QStringLiteral("NUMERO_PROCESSO")), material);
+        if (convertida == *solicitada) {
             justificativasPendentes_.push_back({linha, material, QString(), true});
             continue;
         }

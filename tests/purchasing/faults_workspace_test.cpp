@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/guard.h"
+#include "purchasing/U_CotacaoCompraDetalheJustificativa.h"
 #include "workspace_support.h"
 
 #include <QTimer>
@@ -23,6 +24,20 @@ constexpr int kMaterial = 30101;
 
 class FaultWorkspace : public WorkspaceTest {
 protected:
+    // A purchase quantity other than the requested one asks for its justification on every save
+    // of the row: answered `vezes` times.
+    void justificaQuantidades(int vezes) {
+        for (int i = 0; i < vezes; ++i)
+            modal.then([this](QWidget* janela) {
+                auto* d = qobject_cast<compras::purchasing::TF_CotacaoCompraDetalheJustificativa*>(
+                    janela);
+                ASSERT_NE(d, nullptr);
+                d->Memo1->setPlainText("Quantidade da embalagem do fornecedor");
+                ui->answer(compras::ui::Yes);
+                d->B_OK->click();
+            });
+    }
+
     // Another buyer (MCOSTA, same rights, same company) commits a statement in a session of its
     // own; it must touch a row.
     void outroComprador(const QString& sql) {
@@ -115,6 +130,7 @@ TEST_F(FaultWorkspace, APriceChangedMeanwhileIsNotOverwrittenAndTheTypedRowIsKep
             linhaSql(3, kMaterial));
         digitaItem("QUANTIDADE_COMPRA_2", 36);
         digitaItem("VALOR_UNITARIO_3", 290);
+        justificaQuantidades(1);
         salva();
         ASSERT_EQ(erros.textos.size(), 1);
         EXPECT_TRUE(erros.textos[0].contains("alterado ou excluído por outro usuário"))
@@ -127,6 +143,7 @@ TEST_F(FaultWorkspace, APriceChangedMeanwhileIsNotOverwrittenAndTheTypedRowIsKep
         EXPECT_EQ(campo("VALOR_UNITARIO_3")->asFloat(), 290);
         EXPECT_NEAR(campo("VALOR_UNITARIO_3")->oldValue().toDouble(), 77.77, 1e-9);
         erros.textos.clear();
+        justificaQuantidades(1);
         salva();
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
         EXPECT_EQ(linha(kProcesso, 2, kMaterial, "quantidade_compra").toDouble(), 36);
@@ -162,6 +179,7 @@ TEST_F(FaultWorkspace, SessionKilledOnTheSecondSupplierLeavesNoneOfTheRow) {
         digitaItem("QUANTIDADE_COMPRA_2", 37);
         digitaItem("VALOR_UNITARIO_3", 303);
         terminaNa("WITH ALTERADA", 2);
+        justificaQuantidades(2);
         salva();
         db->beforeStatement = nullptr;
         ASSERT_EQ(erros.textos.size(), 1);
