@@ -425,8 +425,9 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(PainelFornecedor*) {
             material, v->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->asString(),
             q->asFloat());
     }
-    // Read only when a quantity changed: a row saved after a typed price asks nothing more.
-    std::optional<double> solicitada;
+    const double solicitada =
+        solicitadaConvertida(processo(QStringLiteral("ANO_PROCESSO")),
+                             processo(QStringLiteral("NUMERO_PROCESSO")), material);
     dialogo->quantidade = solicitada < duasCasas(total);
 
     auto justificativa = std::unique_ptr<TF_CotacaoCompraDetalheVencedoresJustificativa>(
