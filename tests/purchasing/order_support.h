@@ -19,29 +19,7 @@ using compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra;
 class OrdemFixture : public ListaFixture {
 protected:
     // The list showing process 2026/numero as its current row.
-    void mostraNaLista(int numero) {
-        const QStringList processo =
-            scalar(QStringLiteral("select codigo_empresa || ' ' || to_char(data_abertura, "
-                                  "'YYYY-MM-DD') from korva_mat.processo_compra where "
-                                  "ano_processo = 2026 and numero_processo = %1")
-                       .arg(numero))
-                .split(' ');
-        ASSERT_EQ(processo.size(), 2) << "process " << numero;
-        QComboBox* empresa = lista->DBLookupComboBox1;
-        int indice = empresa->count() - 1;
-        while (indice >= 0 && empresa->itemData(indice).toInt() != processo[0].toInt())
-            --indice;
-        ASSERT_GE(indice, 0);
-        empresa->setCurrentIndex(indice);
-        emit empresa->activated(indice);
-        lista->cxDateEdit1->setDate(QDate::fromString(processo[1], Qt::ISODate));
-        for (QCheckBox* situacao : lista->findChildren<QCheckBox*>())
-            situacao->setChecked(true);
-        lista->B_Localiza->click();
-        ASSERT_TRUE(
-            lista->Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", QVariantList{2026, numero}))
-            << "process " << numero << " is not listed";
-    }
+    void mostraNaLista(int numero) { testing_support::mostraNaLista(lista, numero); }
     // Opens the order window of process 2026/numero and runs `naJanela` while it is open; the
     // window is closed afterwards unless the steps closed it.
     void abreEnvio(int numero,

@@ -7,6 +7,7 @@
 #include "purchasing/PainelFornecedor.h"
 #include "purchasing/U_CotacaoCompra.h"
 #include "purchasing/U_CotacaoCompraDetalhe.h"
+#include "lista_support.h"
 #include "support/screentest.h"
 
 #include <QApplication>
@@ -106,30 +107,8 @@ protected:
     Query* Q_Maintable = nullptr;
     TF_CotacaoCompraDetalhe* w = nullptr;
 
-    // The list as the buyer sets it to find the process: its company, a period from its opening
-    // day, every status; then its row made current.
-    void mostraNaLista(int numero) {
-        const QStringList processo =
-            scalar(QStringLiteral("select codigo_empresa || ' ' || to_char(data_abertura, "
-                                  "'YYYY-MM-DD') from korva_mat.processo_compra where "
-                                  "ano_processo = 2026 and numero_processo = %1")
-                       .arg(numero))
-                .split(' ');
-        ASSERT_EQ(processo.size(), 2) << "process " << numero;
-        QComboBox* empresa = lista->DBLookupComboBox1;
-        int indice = empresa->count() - 1;
-        while (indice >= 0 && empresa->itemData(indice).toInt() != processo[0].toInt())
-            --indice;
-        ASSERT_GE(indice, 0) << "company " << processo[0].toStdString();
-        empresa->setCurrentIndex(indice);
-        emit empresa->activated(indice);
-        lista->cxDateEdit1->setDate(QDate::fromString(processo[1], Qt::ISODate));
-        for (QCheckBox* situacao : lista->findChildren<QCheckBox*>())
-            situacao->setChecked(true);
-        lista->B_Localiza->click();
-        ASSERT_TRUE(Q_Maintable->locate("ANO_PROCESSO;NUMERO_PROCESSO", QVariantList{2026, numero}))
-            << "process " << numero << " is not listed";
-    }
+    // The list showing process 2026/numero as its current row.
+    void mostraNaLista(int numero) { testing_support::mostraNaLista(lista, numero); }
 private:
     // What the end of a test did before the workspace was modal: a close that lets its questions
     // through; a close refused by the window ends the modal run anyway.
