@@ -4,10 +4,10 @@
 // The workspace is modal, so the test's steps run while it is open.
 
 #include "data/query.h"
+#include "lista_support.h"
 #include "purchasing/PainelFornecedor.h"
 #include "purchasing/U_CotacaoCompra.h"
 #include "purchasing/U_CotacaoCompraDetalhe.h"
-#include "lista_support.h"
 #include "support/screentest.h"
 
 #include <QApplication>
@@ -109,6 +109,7 @@ protected:
 
     // The list showing process 2026/numero as its current row.
     void mostraNaLista(int numero) { testing_support::mostraNaLista(lista, numero); }
+
 private:
     // What the end of a test did before the workspace was modal: a close that lets its questions
     // through; a close refused by the window ends the modal run anyway.
