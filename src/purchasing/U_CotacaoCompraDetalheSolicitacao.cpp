@@ -219,6 +219,7 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(
     B_Filtro = toolbar.addButton(QStringLiteral("B_Filtro"), B_Cancela);
     for (TSpeedButton* b : {BtnDetalhe, b_UltimaCompra})
         b->setMinimumWidth(130);
+    B_Filtro->setEnabled(false);
 
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(tr("Empresa"), this));
@@ -462,9 +463,8 @@ void TF_CotacaoCompraDetalheSolicitacao::DBGridTitleClick(data::DBGrid* grade, i
 // --- the filter ---------------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick() {
-    ui::information(tr("Use as caixas de empresa, tipo e contrato e as abas para filtrar as "
-                       "solicitações."),
-                    this);
+    // The free filter of the pending requests is not offered yet (the button stays disabled);
+    // the company, type and contract boxes and the tabs narrow the lists.
 }
 
 // --- adding
@@ -711,19 +711,17 @@ bool TF_CotacaoCompraDetalheSolicitacao::validaAlcadas(int ativarAlcadas) {
         return true;
     // b. and c. the levels and the value bands agree with those of the items already in
     const std::pair<QString, QString> comparacoes[] = {
-        {estoque ? kNiveisGrupo : kNiveisCusto, tr("a Regra de Alçada para a") + QLatin1Char(' ')},
-        {estoque ? kFaixasGrupo : kFaixasCusto,
-         tr("a Regra de Alçada (POR VALOR) para a") + QLatin1Char(' ')}};
-    for (const auto& [lado, inicio] : comparacoes) {
+        {estoque ? kNiveisGrupo : kNiveisCusto,
+         estoque ? tr("a Regra de Alçada para a ") : tr("a Regra de Alçada para o ")},
+        {estoque ? kFaixasGrupo : kFaixasCusto, estoque
+                                                    ? tr("a Regra de Alçada (POR VALOR) para a ")
+                                                    : tr("a Regra de Alçada (POR VALOR) para o ")}};
+    for (const auto& [lado, regra] : comparacoes) {
         TempQuery diverge(sqlDivergencia(lado));
         liga(diverge.get());
         diverge->open();
         if (diverge->field(0)->asInteger() == 0)
             continue;
-        // "para a Família" / "para o Objeto de Custo"
-        QString regra = inicio;
-        if (!estoque)
-            regra.replace(regra.size() - 2, 1, QStringLiteral("o"));
         ui::warning(tr("Essa solicitação não pode ser incluída no processo de compras porque ") +
                         regra + nomeRegra + tr(" diverge da regra dos ítens já incluídos!"),
                     this);

@@ -188,12 +188,13 @@ TEST_P(RequestRefusalTest, RefusesAndAttachesNothing) {
             ASSERT_NE(ui->lastMessage(), nullptr);
             EXPECT_EQ(ui->lastMessage()->text.toStdString(), r.mensagem);
         });
-        if (r.material)
+        if (r.material) {
             EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_mat.solicitacao_compra "
                                             "where codigo_material = %1 and numero_processo = %2")
                                  .arg(r.material)
                                  .arg(r.processo)),
                       "0");
+        }
         semErros();
     });
 }
