@@ -83,7 +83,7 @@ void trabalhoDoBanco(const Processo& p) {
             "(SELECT s.codigo_material FROM korva_mat.solicitacao_compra s WHERE "
             "s.id_solicitacao_lote = " +
             p.lote +
-            ") AND c.codigo_empresa = 1 AND trunc(c.data_validade) >= trunc(sysdate) AND "
+            ") AND c.codigo_empresa = 1 AND c.data_validade >= current_date AND "
             "c.situacao = 'A' AND c.data_baixa IS NULL GROUP BY c.codigo_fornecedor");
     escalar("COMMIT");
 }

@@ -47,8 +47,8 @@ const QString kTipo =
                    "CAST(:APLICACAO_DIRETA AS INTEGER) = 1))");
 // A contract in force of the company for the material: the same conditions wherever a contract
 // counts (the list's column, the suppliers that join, the free places).
-const QString kContratoVigente = QStringLiteral(
-    "TRUNC(C.DATA_VALIDADE) >= TRUNC(SYSDATE) AND C.SITUACAO = 'A' AND C.DATA_BAIXA IS NULL");
+const QString kContratoVigente =
+    QStringLiteral("C.DATA_VALIDADE >= CURRENT_DATE AND C.SITUACAO = 'A' AND C.DATA_BAIXA IS NULL");
 
 QStringList sqlFamiliaGrupo() {
     return {
@@ -212,7 +212,9 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(
     DS_Solicitacao_Pendente = new data::DataSource(this, QStringLiteral("DS_Solicitacao_Pendente"));
     DS_Solicitacao_Pendente->setDataSet(Q_Solicitacao_Pendente);
     // The lower list follows the upper one's current row.
-    Q_Familia_Grupo->afterScroll = [this](Query&) { AbreSolicitacoes(); };
+    Q_Familia_Grupo->afterScroll = [this](Query&) {
+        data::guarded([this] { AbreSolicitacoes(); });
+    };
 
     BtnDetalhe = toolbar.addButton(QStringLiteral("BtnDetalhe"), B_Cancela);
     b_UltimaCompra = toolbar.addButton(QStringLiteral("b_UltimaCompra"), B_Cancela);
@@ -267,9 +269,13 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(
         if (role != Qt::ForegroundRole || !Q_Solicitacao_Pendente->active())
             return {};
         Query* q = Q_Solicitacao_Pendente;
-        if (numero(q->rowValue(row, q->fieldByName(QStringLiteral("PRIORIDADE"))->index())) == 1)
+        data::Field* prioridade = q->findField(QStringLiteral("PRIORIDADE"));
+        data::Field* contrato = q->findField(QStringLiteral("CONTRATO"));
+        if (!prioridade || !contrato || row < 0 || row >= q->recordCount())
+            return {};
+        if (numero(q->rowValue(row, prioridade->index())) == 1)
             return QColor(Qt::red);
-        if (numero(q->rowValue(row, q->fieldByName(QStringLiteral("CONTRATO"))->index())) == 1)
+        if (numero(q->rowValue(row, contrato->index())) == 1)
             return QColor(Qt::blue);
         return {};
     };

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -329,7 +330,8 @@ TEST_F(RequestsIntoProcessTest, DetailShowsTheRequestReadOnly) {
                 ASSERT_NE(f, nullptr);
                 mostrou = true;
                 EXPECT_EQ(f->MainTable->fieldByName("CODIGO_MATERIAL")->asInteger(), 40105);
-                EXPECT_FALSE(f->B_Grava->isEnabled());
+                EXPECT_FALSE(f->B_Grava->isVisible());
+                EXPECT_TRUE(f->DBMemo1->isReadOnly());
                 janela->close();
             });
             d->BtnDetalhe->click();
