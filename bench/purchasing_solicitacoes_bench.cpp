@@ -11,6 +11,7 @@
 //   psql -d compras_bench_lote -c "select escala.lote_processo(30, 500)" -c "vacuum analyze"
 // then run with PGHOST/PGPORT/PGUSER=comprador/PGDATABASE=compras_bench_lote and
 // QT_QPA_PLATFORM=offscreen:  build/bench/purchasing_solicitacoes_bench [rounds]
+// (the superuser "postgres" of the same cluster takes the batch out between attachments).
 
 #include "common/rounds.h"
 #include "entry/ModuleEntry.h"
@@ -47,6 +48,7 @@ public:
 };
 
 PGconn* g_conn = nullptr;
+PGconn* g_admin = nullptr; // the superuser, to take the batch out again between rounds
 
 [[noreturn]] void falha(const char* texto) {
     std::fprintf(stderr, "solicitacoes_bench: %s %s\n", texto, PQerrorMessage(g_conn));
@@ -89,7 +91,13 @@ void trabalhoDoBanco(const Processo& p) {
 }
 
 void desfaz(const Processo& p) {
-    escalar("SELECT escala.lote_processo_desfaz(" + p.cotacao + ", " + p.lote + ")");
+    const QByteArray sql = "SELECT escala.lote_processo_desfaz(" + p.cotacao + ", " + p.lote + ")";
+    PGresult* r = PQexec(g_admin, sql.constData());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "solicitacoes_bench: %s", PQerrorMessage(g_admin));
+        std::exit(1);
+    }
+    PQclear(r);
 }
 
 } // namespace
@@ -102,6 +110,9 @@ int main(int argc, char** argv) {
         falha("connection:");
     if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
         falha("connect as an application login (PGUSER=comprador), not as a superuser");
+    g_admin = PQconnectdb("user=postgres");
+    if (PQstatus(g_admin) != CONNECTION_OK)
+        falha("superuser connection:");
     escalar("SET DateStyle = 'ISO, DMY'");
     escalar("SELECT korva.pkg_korva__set_empresa(1)");
     Processo p;
