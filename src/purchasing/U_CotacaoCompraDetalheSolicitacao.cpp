@@ -525,12 +525,19 @@ void TF_CotacaoCompraDetalheSolicitacao::B_OKClick() {
     parametro->open();
     const int ativarAlcadas = parametro->isEmpty() ? 0 : int(parametro->field(0)->asInteger());
     QVariantList lotesFeitos;
+    bool anexou = false;
     for (int linha : linhas) {
         q->setRecNo(linha + 1);
         const QVariant lote = campo("CHAVE");
         // A batch goes in whole with its first row; its other rows have nothing left to do.
         if (!data::isNull(lote) && lotesFeitos.contains(lote))
             continue;
+        // This row's checks need the items (tracked or not) of the rows attached before it; the
+        // last row's items are read with everything else once the walk ends.
+        if (anexou) {
+            workspace_->MontarAbrirQueryMaterial();
+            anexou = false;
+        }
         // A process gathers the requests of its own company only ("<Todas>" lists the others).
         if (numero(campo("CODIGO_EMPRESA")) != numero(chaveProcesso("CODIGO_EMPRESA"))) {
             ui::error(tr("A solicitação %1 é de outra empresa e não pode ser incluída neste "
@@ -556,7 +563,7 @@ void TF_CotacaoCompraDetalheSolicitacao::B_OKClick() {
             if (!anexaLote())
                 return;
         }
-        workspace_->MontarAbrirQueryMaterial();
+        anexou = true;
     }
 }
 
