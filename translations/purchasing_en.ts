@@ -1172,6 +1172,42 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>This supplier cannot win: no values were typed for it !</translation>
     </message>
+    <message>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>Do you want to remove the request?</translation>
+    </message>
+    <message>
+        <source>Itens de Solicitações originados de Lote são agrupados e não poderão ser excluídos individualmente. Ao confirmar, todos os itens relacionadas ao Lote serão excluídos! Deseja continuar?</source>
+        <translation>Items of requests that came from a batch are grouped and cannot be removed one by one. On confirming, every item of the batch will be removed! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Excluindo material(is). Por favor aguarde...</source>
+        <translation>Removing material(s). Please wait...</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
@@ -1616,6 +1652,281 @@
     </message>
 </context>
 <context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheSolicitacao</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Add Request to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>Request &amp;Detail</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Last &amp;Purchases</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source> Estoque</source>
+        <translation> Stock</translation>
+    </message>
+    <message>
+        <source> Aplicação Direta</source>
+        <translation> Direct Application</translation>
+    </message>
+    <message>
+        <source> Itens Com Contrato</source>
+        <translation> Items With Contract</translation>
+    </message>
+    <message>
+        <source> Itens Sem Contrato</source>
+        <translation> Items Without Contract</translation>
+    </message>
+    <message>
+        <source>Família / Grupo</source>
+        <translation>Family / Group</translation>
+    </message>
+    <message>
+        <source>Solicitações Agrupadas</source>
+        <translation>Grouped Requests</translation>
+    </message>
+    <message>
+        <source>Solicitações de Compra Pendentes</source>
+        <translation>Pending Purchase Requests</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Nome Família</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Nome Grupo</source>
+        <translation>Group Name</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Aplic. Direta</source>
+        <translation>Direct Appl.</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Nome Solicitante</source>
+        <translation>Requester Name</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contracts</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Select at least one Request</translation>
+    </message>
+    <message>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Adding material(s). Please wait...</translation>
+    </message>
+    <message>
+        <source>A solicitação %1 é de outra empresa e não pode ser incluída neste processo de compras.</source>
+        <translation>Request %1 belongs to another company and cannot be added to this purchase process.</translation>
+    </message>
+    <message>
+        <source>Solicitações de Compra originadas de Lote são agrupadas e não poderão ser inseridas individualmente. Ao confirmar, todas as Solicitações relacionadas ao Lote serão incluídas! Deseja continuar?</source>
+        <translation>Purchase requests that came from a batch are grouped and cannot be added one by one. On confirming, every request of the batch will be added! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are tracked items already and an untracked item may not be added. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are untracked items already and a tracked item may not be added. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>ATTENTION! A tracked item may not be added while there are suppliers without a BRC approval in force. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>ATTENTION! Material type </translation>
+    </message>
+    <message>
+        <source> não está homologado para o fornecedor </source>
+        <translation> is not approved for supplier </translation>
+    </message>
+    <message>
+        <source>. Por favor verifique.</source>
+        <translation>. Please check.</translation>
+    </message>
+    <message>
+        <source>Não é permitido misturar solicitações de compras de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no memso processo de compras</source>
+        <translation>Purchase requests of &quot;Direct Application&quot; and &quot;Stock&quot; may not be mixed in the same purchase process</translation>
+    </message>
+    <message>
+        <source>Família </source>
+        <translation>Family </translation>
+    </message>
+    <message>
+        <source> e Grupo </source>
+        <translation> and Group </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo </source>
+        <translation>Cost Object </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: </source>
+        <translation>This request cannot be added to the purchase process because it has no &quot;Stock&quot; purchase approval rules for Family: </translation>
+    </message>
+    <message>
+        <source> e o </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Grupo: </source>
+        <translation>Group: </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o </source>
+        <translation>This request cannot be added to the purchase process because it has no &quot;Direct Application&quot; purchase approval rules for the </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo: </source>
+        <translation>Cost Object: </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque </source>
+        <translation>This request cannot be added to the purchase process because </translation>
+    </message>
+    <message>
+        <source> diverge da regra dos ítens já incluídos!</source>
+        <translation> differs from the rule of the items already added!</translation>
+    </message>
+    <message>
+        <source>A solicitação %1 não está mais pendente: outro usuário a incluiu em um processo de compras, baixou ou alterou.</source>
+        <translation>Request %1 is no longer pending: another user added it to a purchase process, wrote it off or changed it.</translation>
+    </message>
+    <message>
+        <source>Nenhuma solicitação do lote %1 está mais pendente para esta empresa: outro usuário as incluiu em um processo de compras, baixou ou alterou.</source>
+        <translation>No request of batch %1 is pending for this company any more: another user added them to a purchase process, wrote them off or changed them.</translation>
+    </message>
+    <message>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>The suppliers with a contract cannot all be added automatically, as that exceeds the limit of 5 suppliers in the quotation. Please add them by hand!</translation>
+    </message>
+    <message>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>There is a supplier with a contract for this material. It will be added automatically.</translation>
+    </message>
+    <message>
+        <source>Não Houve Compras no Período de </source>
+        <translation>There were no purchases from </translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada para a </source>
+        <translation>the approval rule for </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada para o </source>
+        <translation>the approval rule for </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada (POR VALOR) para a </source>
+        <translation>the approval rule (BY VALUE) for </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada (POR VALOR) para o </source>
+        <translation>the approval rule (BY VALUE) for </translation>
+    </message>
+</context>
+<context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheVencedores</name>
     <message>
         <source>Vencedores</source>
@@ -1892,22 +2203,6 @@
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justification</translation>
-    </message>
-    <message>
-        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-        <translation>Type the justification for a quantity other than the requested one</translation>
-    </message>
-    <message>
-        <source>É necessário informar a justificativa!</source>
-        <translation>The justification is required!</translation>
-    </message>
-    <message>
-        <source>A justificativa deve ter no mínimo 15 caracteres</source>
-        <translation>The justification must have at least 15 characters</translation>
-    </message>
     <message>
         <source>Detalhes</source>
         <translation>Details</translation>

@@ -1172,6 +1172,42 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron valores para el mismo !</translation>
     </message>
+    <message>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>¿Desea excluir la solicitud?</translation>
+    </message>
+    <message>
+        <source>Itens de Solicitações originados de Lote são agrupados e não poderão ser excluídos individualmente. Ao confirmar, todos os itens relacionadas ao Lote serão excluídos! Deseja continuar?</source>
+        <translation>Los ítems de solicitudes originados de Lote están agrupados y no podrán excluirse individualmente. ¡Al confirmar, todos los ítems relacionados al Lote serán excluidos! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Excluindo material(is). Por favor aguarde...</source>
+        <translation>Excluyendo material(es). Por favor espere...</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>
@@ -1616,6 +1652,281 @@
     </message>
 </context>
 <context>
+    <name>compras::purchasing::TF_CotacaoCompraDetalheSolicitacao</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Agrega Solicitud a la Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>&amp;Detalle Solicitud</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Últimas &amp;Compras</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source> Estoque</source>
+        <translation> Stock</translation>
+    </message>
+    <message>
+        <source> Aplicação Direta</source>
+        <translation> Aplicación Directa</translation>
+    </message>
+    <message>
+        <source> Itens Com Contrato</source>
+        <translation> Ítems Con Contrato</translation>
+    </message>
+    <message>
+        <source> Itens Sem Contrato</source>
+        <translation> Ítems Sin Contrato</translation>
+    </message>
+    <message>
+        <source>Família / Grupo</source>
+        <translation>Familia / Grupo</translation>
+    </message>
+    <message>
+        <source>Solicitações Agrupadas</source>
+        <translation>Solicitudes Agrupadas</translation>
+    </message>
+    <message>
+        <source>Solicitações de Compra Pendentes</source>
+        <translation>Solicitudes de Compra Pendientes</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Nome Família</source>
+        <translation>Nombre Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Nome Grupo</source>
+        <translation>Nombre Grupo</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Aplic. Direta</source>
+        <translation>Aplic. Directa</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Nome Solicitante</source>
+        <translation>Nombre Solicitante</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contratos</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Seleccione por lo menos una Solicitud</translation>
+    </message>
+    <message>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Agregando material(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <source>A solicitação %1 é de outra empresa e não pode ser incluída neste processo de compras.</source>
+        <translation>La solicitud %1 es de otra empresa y no puede incluirse en este proceso de compras.</translation>
+    </message>
+    <message>
+        <source>Solicitações de Compra originadas de Lote são agrupadas e não poderão ser inseridas individualmente. Ao confirmar, todas as Solicitações relacionadas ao Lote serão incluídas! Deseja continuar?</source>
+        <translation>Las Solicitudes de Compra originadas de Lote están agrupadas y no podrán insertarse individualmente. ¡Al confirmar, todas las Solicitudes relacionadas al Lote serán incluidas! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se permite insertar un ítem rastreado pues existe(n) proveedor(es) con homologación BRC no vigente. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>¡ATENCIÓN! El Tipo de Material </translation>
+    </message>
+    <message>
+        <source> não está homologado para o fornecedor </source>
+        <translation> no está homologado para el proveedor </translation>
+    </message>
+    <message>
+        <source>. Por favor verifique.</source>
+        <translation>. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não é permitido misturar solicitações de compras de &quot;Aplicação Direta&quot; e &quot;Estoque&quot;  no memso processo de compras</source>
+        <translation>No se permite mezclar solicitudes de compra de &quot;Aplicación Directa&quot; y &quot;Stock&quot; en el mismo proceso de compras</translation>
+    </message>
+    <message>
+        <source>Família </source>
+        <translation>Familia </translation>
+    </message>
+    <message>
+        <source> e Grupo </source>
+        <translation> y Grupo </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo </source>
+        <translation>Objeto de Costo </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo &quot;Estoque&quot; para a Família: </source>
+        <translation>Esta solicitud no puede incluirse en el proceso de compras porque no posee Reglas de Alzada de compras tipo &quot;Stock&quot; para la Familia: </translation>
+    </message>
+    <message>
+        <source> e o </source>
+        <translation> y el </translation>
+    </message>
+    <message>
+        <source>Grupo: </source>
+        <translation>Grupo: </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo &quot;Aplicação Direta&quot; para o </source>
+        <translation>Esta solicitud no puede incluirse en el proceso de compras porque no posee Reglas de Alzada de compras tipo &quot;Aplicación Directa&quot; para el </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo: </source>
+        <translation>Objeto de Costo: </translation>
+    </message>
+    <message>
+        <source>Essa solicitação não pode ser incluída no processo de compras porque </source>
+        <translation>Esta solicitud no puede incluirse en el proceso de compras porque </translation>
+    </message>
+    <message>
+        <source> diverge da regra dos ítens já incluídos!</source>
+        <translation> difiere de la regla de los ítems ya incluidos!</translation>
+    </message>
+    <message>
+        <source>A solicitação %1 não está mais pendente: outro usuário a incluiu em um processo de compras, baixou ou alterou.</source>
+        <translation>La solicitud %1 ya no está pendiente: otro usuario la incluyó en un proceso de compras, la dio de baja o la modificó.</translation>
+    </message>
+    <message>
+        <source>Nenhuma solicitação do lote %1 está mais pendente para esta empresa: outro usuário as incluiu em um processo de compras, baixou ou alterou.</source>
+        <translation>Ninguna solicitud del lote %1 sigue pendiente para esta empresa: otro usuario las incluyó en un proceso de compras, las dio de baja o las modificó.</translation>
+    </message>
+    <message>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>No es posible agregar automáticamente todos los proveedores con contrato, pues supera el límite máximo de 5 proveedores en la cotización. ¡Por favor, agréguelos manualmente!</translation>
+    </message>
+    <message>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>Existe proveedor con contrato para este material. Será incluido automáticamente.</translation>
+    </message>
+    <message>
+        <source>Não Houve Compras no Período de </source>
+        <translation>No Hubo Compras en el Período de </translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada para a </source>
+        <translation>la Regla de Alzada para la </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada para o </source>
+        <translation>la Regla de Alzada para el </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada (POR VALOR) para a </source>
+        <translation>la Regla de Alzada (POR VALOR) para la </translation>
+    </message>
+    <message>
+        <source>a Regra de Alçada (POR VALOR) para o </source>
+        <translation>la Regla de Alzada (POR VALOR) para el </translation>
+    </message>
+</context>
+<context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheVencedores</name>
     <message>
         <source>Vencedores</source>
@@ -1892,22 +2203,6 @@
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraUltimasCompras</name>
-    <message>
-        <source>Justificativa</source>
-        <translation>Justificación</translation>
-    </message>
-    <message>
-        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-        <translation>Escriba la justificación para informar una cantidad diferente de la solicitada</translation>
-    </message>
-    <message>
-        <source>É necessário informar a justificativa!</source>
-        <translation>¡Es necesario informar la justificación!</translation>
-    </message>
-    <message>
-        <source>A justificativa deve ter no mínimo 15 caracteres</source>
-        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
-    </message>
     <message>
         <source>Detalhes</source>
         <translation>Detalles</translation>

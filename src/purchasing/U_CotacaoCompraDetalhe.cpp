@@ -483,6 +483,8 @@ void TF_CotacaoCompraDetalhe::ligaEventos() {
     onClick(b_EnviarConvite, this, [this] { b_EnviarConviteClick(); });
     onClick(b_FecharCotacao, this, [this] { b_FecharCotacaoClick(); });
     onClick(btnAdicionaFornecedor, this, [this] { btnAdicionaFornecedorClick(); });
+    onClick(b_AdicionaSolicitacao, this, [this] { b_AdicionaSolicitacaoClick(); });
+    onClick(b_ExcluiSolicitacao, this, [this] { b_ExcluiSolicitacaoClick(); });
     onClick(b_vencedor, this, [this] { b_vencedorClick(); });
     ligaDialogosLaterais();
     DBEdit3->onExit = [this](QWidget*) { DBEdit3Exit(); };

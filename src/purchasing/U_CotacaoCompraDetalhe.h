@@ -332,6 +332,19 @@ public:
     // process's orders and the list shows its new status.
     void fechamentoAlterado();
 
+    // ======== Requests of the process (U_CotacaoCompraDetalheSolicitacoes.cpp) ===============
+
+    // "Incluir Solicitação": the requests dialog, then the process shown again in the list.
+    void b_AdicionaSolicitacaoClick();
+    // "Excluir Solicitação": the requests behind the current item leave the process (a batch
+    // whole), the lines of materials left without a request go, the others follow the
+    // remaining requested quantity; all in one transaction.
+    void b_ExcluiSolicitacaoClick();
+    // The list shows the process again (its status ticked) and the workspace edits it again.
+    void RecarregarProcesso();
+    // The item list and every supplier's column read again after requests came or went.
+    void AtualizaAposSolicitacoes();
+
     // ======== Side dialogs (U_CotacaoCompraDetalheDialogos.cpp) ==============================
 
     // Kept for the window's life, bound to the chosen supplier each time.

@@ -1,13 +1,14 @@
 #include "U_CotacaoCompraUltimasCompras.h"
 
+#include "U_CotacaoCompraDetalheJustificativa.h"
 #include "data/database.h"
-#include "module/uiservice.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace compras::purchasing {
 
@@ -226,37 +227,34 @@ void TF_CotacaoCompraUltimasCompras::Abre(const QVariant& codigoMaterial,
         q->open();
 }
 
-// The buyer rewrites the reason of an adjusted quantity; it must still say something (at least
-// 15 characters), as when it was first given.
+// The buyer rewrites the reason of an adjusted quantity in the justification window; it must
+// still say something (at least 15 characters), as when it was first given.
 void TF_CotacaoCompraUltimasCompras::btnAlterarClick() {
     if (!Q_QtdeAjustada->active() || Q_QtdeAjustada->isEmpty() || Q_QtdeAjustada->eof())
         return;
     const QVariant linha =
         Q_QtdeAjustada->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_MATERIAL"))->value();
-    QString texto =
-        Q_QtdeAjustada->fieldByName(QStringLiteral("JUSTIFICATIVA_QUANTIDADE"))->asString();
-    for (;;) {
-        if (!ui::inputText(tr("Justificativa"),
-                           tr("Digite a justificativa para informar quantidade diferente da "
-                              "solicitada"),
-                           texto, this))
-            return;
-        texto = texto.trimmed();
-        if (texto.isEmpty())
-            ui::error(tr("É necessário informar a justificativa!"), this);
-        else if (texto.size() < 15)
-            ui::error(tr("A justificativa deve ter no mínimo 15 caracteres"), this);
-        else
-            break;
-    }
-    data::Query q(nullptr);
-    q.setSql({QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
-              QStringLiteral("   SET JUSTIFICATIVA_QUANTIDADE = :TEXTO,"),
-              QStringLiteral("       DATA_JUSTIFICATIVA_QTD = CURRENT_DATE"),
-              QStringLiteral(" WHERE ID_COTACAO_COMPRA_MATERIAL = :ID")});
-    q.paramByName(QStringLiteral("TEXTO")).setValue(texto);
-    q.paramByName(QStringLiteral("ID")).setValue(linha);
-    data::emTransacao(q.database(), [&] { q.execSql(); });
+    auto dialogo = std::unique_ptr<TF_CotacaoCompraDetalheJustificativa>(
+        framework::CriaForm<TF_CotacaoCompraDetalheJustificativa>(this));
+    dialogo->vencedor = false;
+    dialogo->alteracaoJustificativa = true;
+    dialogo->Memo1->setPlainText(
+        Q_QtdeAjustada->fieldByName(QStringLiteral("JUSTIFICATIVA_QUANTIDADE"))->asString());
+    bool gravou = false;
+    dialogo->Grava = [&](const QString& texto) {
+        data::Query q(nullptr);
+        q.setSql({QStringLiteral("UPDATE KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
+                  QStringLiteral("   SET JUSTIFICATIVA_QUANTIDADE = :TEXTO,"),
+                  QStringLiteral("       DATA_JUSTIFICATIVA_QTD = CURRENT_DATE"),
+                  QStringLiteral(" WHERE ID_COTACAO_COMPRA_MATERIAL = :ID")});
+        q.paramByName(QStringLiteral("TEXTO")).setValue(texto);
+        q.paramByName(QStringLiteral("ID")).setValue(linha);
+        data::emTransacao(q.database(), [&] { q.execSql(); });
+        gravou = true;
+    };
+    dialogo->exec();
+    if (!gravou)
+        return;
     Q_QtdeAjustada->close();
     Q_QtdeAjustada->open();
     Q_QtdeAjustada->locate(QStringLiteral("ID_COTACAO_COMPRA_MATERIAL"), linha);

@@ -6,6 +6,7 @@
 #include "framework/report/document.h"
 #include "framework/report/viewer.h"
 #include "purchasing/U_CotacaoCompraDetalheCredito.h"
+#include "purchasing/U_CotacaoCompraDetalheJustificativa.h"
 #include "purchasing/U_CotacaoCompraObservacao.h"
 #include "purchasing/U_CotacaoCompraUltimasCompras.h"
 #include "support/screenshot.h"
@@ -13,12 +14,15 @@
 #include "workspace_support.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
 using compras::purchasing::TF_CotacaoCompraDetalheCredito;
+using compras::purchasing::TF_CotacaoCompraDetalheJustificativa;
 using compras::purchasing::TF_CotacaoCompraObservacao;
 using compras::purchasing::TF_CotacaoCompraUltimasCompras;
 
@@ -118,15 +122,35 @@ TEST_F(DialogosLateraisTest, AdjustedLinesListedAndJustificationRewrittenWithAtL
             f->Q_QtdeAjustada->first();
             EXPECT_EQ(f->Q_QtdeAjustada->fieldByName("QUANTIDADE")->displayText(), "4,00");
             ASSERT_TRUE(f->Q_QtdeAjustada->locate("CODIGO_FORNECEDOR", 1007));
-            ui->answerInput(QStringLiteral("curta")).answer(compras::ui::Ok);
-            ui->answerInput(QStringLiteral("  Lote mínimo do fabricante  "));
+            // The justification window, in edit mode: no question, a short text refused and
+            // the window kept, the trimmed text stored.
+            modal.then([&](QWidget* janela) {
+                auto* j = qobject_cast<TF_CotacaoCompraDetalheJustificativa*>(janela);
+                ASSERT_NE(j, nullptr);
+                EXPECT_EQ(j->Label1->text(),
+                          "Digite a justificativa para informar quantidade diferente da "
+                          "solicitada");
+                j->Memo1->setPlainText("curta");
+                ui->answer(compras::ui::Ok);
+                j->B_OK->click();
+                EXPECT_TRUE(j->isVisible());
+                j->Memo1->setPlainText("  Lote mínimo do fabricante  ");
+                j->B_OK->click();
+                EXPECT_FALSE(j->isVisible());
+            });
             f->btnAlterar->click();
             EXPECT_EQ(ui->messageTexts(),
                       QStringList({"A justificativa deve ter no mínimo 15 caracteres"}));
             EXPECT_EQ(f->Q_QtdeAjustada->fieldByName("CODIGO_FORNECEDOR")->asString(), "1007");
             EXPECT_EQ(f->DBMemoJustificativa->toPlainText(), "Lote mínimo do fabricante");
             // Cancelled: nothing changes.
-            ui->answerInput(std::nullopt);
+            modal.then([&](QWidget* janela) {
+                auto* j = qobject_cast<TF_CotacaoCompraDetalheJustificativa*>(janela);
+                ASSERT_NE(j, nullptr);
+                EXPECT_EQ(j->Memo1->toPlainText(), "Lote mínimo do fabricante");
+                j->Memo1->setPlainText("outro texto que não fica gravado");
+                j->B_Cancela->click();
+            });
             f->btnAlterar->click();
         });
     });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layers read bottom to top: no file under src/<layer> includes a header of a layer that is
 # not below it, and no layer's CMakeLists.txt names such a layer. The order is the table below;
-# finance is a sibling of requests and purchasing that purchasing uses (the quotation opens the
-# payment conditions). host/, bench/ and tests/ are outside the layers and are not checked.
+# finance and requests are siblings of purchasing that purchasing uses (the quotation opens the
+# payment conditions; its requests dialog shows a request and its purchase history). host/,
+# bench/ and tests/ are outside the layers and are not checked.
 # The check first runs on a small tree with known faults, so a broken check cannot pass quietly.
 # Arguments: <build dir> <source dir> (as the test harness gives).
 set -euo pipefail
@@ -21,7 +22,7 @@ ALLOWED = {
     "framework": {"data", "module"},
     "finance": {"data", "module", "framework"},
     "requests": {"data", "module", "framework"},
-    "purchasing": {"data", "module", "framework", "finance"},
+    "purchasing": {"data", "module", "framework", "finance", "requests"},
     "entry": {"data", "module", "framework", "finance", "requests", "purchasing"},
 }
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
