@@ -6,6 +6,7 @@
 // same scenario under Xvfb at a human pace and keeps a numbered picture of each step.
 
 #include "data/dbcontrols.h"
+#include "data/dbradiogroup.h"
 #include "framework/U_Notify.h"
 #include "framework/U_Preview.h"
 #include "passeio.h"
@@ -24,6 +25,7 @@
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -221,6 +223,7 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Rolamento 6305 ZZ: folga C3, graxa alimenticia H1");
         f.close();
+        ui->answer(compras::ui::Yes); // other requests of the bearing are pending: go on
         estoque = novaSolicitacao(1, "12", kRolamento, "20", [&] {
             auto* d = detalhe();
             d->PageControl1->setCurrentIndex(1);
@@ -246,7 +249,6 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
     });
 
     passeio.etapa("a direct-application request on a service order", [&] {
-        ui->answer(compras::ui::Ok); // a closed service order, if the field's exit finds one
         direta = novaSolicitacao(2, "12", kServico, "1", [&] {
             auto* d = detalhe();
             preenche(d->edtOrdemServico, "5001", d->DBEdit5);
@@ -324,8 +326,9 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                 auto* d = qobject_cast<TF_CotacaoCompraDetalheParticipante*>(janela);
                 ASSERT_NE(d, nullptr) << janela->metaObject()->className();
                 aberto = true;
-                compras::data::DBGrid* grade = d->DBGrid2;
-                Query* todos = d->Q_Todos;
+                // The suppliers registered for the bearings' group are the suggested ones.
+                compras::data::DBGrid* grade = d->DBGrid1;
+                Query* todos = d->Q_Sugerido;
                 QList<int> linhas;
                 for (int f : {kRolpar, kMecapar, kDti}) {
                     ASSERT_TRUE(todos->locate("Fornecedor", f)) << f;
@@ -383,9 +386,12 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             });
             p->btnEnviarProposta->click();
             EXPECT_TRUE(modal.done()) << "no preview of the printed proposal";
-
+        });
+        // The portal's invitation from a workspace opened again: the link is awaited with the
+        // events running, and no other window may take its place meanwhile.
+        abre(numero, [&] {
             // DTI through the portal: the link service's link, mailed.
-            p = painel(posicao(kDti));
+            PainelFornecedor* p = painel(posicao(kDti));
             p->ComboProposta->setCurrentIndex(2);
             emit p->ComboProposta->activated(2);
             EXPECT_EQ(p->btnEnviarProposta->text(), "Enviar Convite");
@@ -428,27 +434,35 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         navegador.setProcessEnvironment(env);
         navegador.start(QStringLiteral("/usr/bin/python3"),
                         {QStringLiteral(COMPRAS_SOURCE_DIR "/tests/tour/fornecedor_portal.py"),
-                         link, QStringLiteral("%1=33,90").arg(kRolamento),
+                         link, QStringLiteral("%1=330,00").arg(kRolamento),
                          QStringLiteral("%1=1.450,00").arg(kServico)});
         ASSERT_TRUE(navegador.waitForFinished(90000)) << "the browser did not finish";
         ASSERT_EQ(navegador.exitCode(), 0) << navegador.readAllStandardError().toStdString();
-        EXPECT_EQ(colunaFornecedor(numero, 3, "encerrada_web"), "1");
+        EXPECT_EQ(scalar(QStringLiteral("select f.encerrada_web from "
+                                        "korva_mat.cotacao_compra_fornecedor f join "
+                                        "korva_mat.cotacao_compra c using (id_cotacao_compra) "
+                                        "where c.ano_processo = 2026 and c.numero_processo = %1 "
+                                        "and f.codigo_fornecedor = %2")
+                             .arg(numero)
+                             .arg(kDti)),
+                  "1");
     });
 
     passeio.etapa("the buyer types the prices answered on paper and by e-mail", [&] {
         abre(numero, [&] {
             const int dti = posicao(kDti);
             material(kRolamento);
-            EXPECT_EQ(campo(QStringLiteral("VALOR_UNITARIO_%1").arg(dti))->asFloat(), 33.9);
+            EXPECT_EQ(campo(QStringLiteral("VALOR_UNITARIO_%1").arg(dti))->asFloat(), 330.0);
             const int mecapar = posicao(kMecapar);
-            digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(mecapar), 29.5);
+            digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(mecapar), 298.0);
             salva();
             material(kServico);
             digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(mecapar), 1380.0);
             salva();
             digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(posicao(kRolpar)), 1520.0);
             salva();
-            EXPECT_EQ(linha(numero, mecapar, kRolamento, "valor_unitario::numeric(10,2)"), "29.50");
+            EXPECT_EQ(linha(numero, mecapar, kRolamento, "valor_unitario::numeric(10,2)"),
+                      "298.00");
             passeio.foto(w, "precos");
         });
         semErros();
@@ -513,6 +527,12 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                 ASSERT_GT(parcelas->recordCount(), 0);
                 parcelas->first();
                 const QDate esperada = parcelas->fieldByName("DATA_VENCIMENTO")->asDate();
+                const QString parcela =
+                    QStringLiteral("numero_processo = %1 and codigo_fornecedor = %2 and "
+                                   "codigo_forma_pagamento = %3")
+                        .arg(numero)
+                        .arg(parcelas->fieldByName("CODIGO_FORNECEDOR")->asString(),
+                             parcelas->fieldByName("CODIGO_FORMA_PAGAMENTO")->asString());
                 QDate nova = esperada.addDays(3);
                 while (nova.dayOfWeek() > 5)
                     nova = nova.addDays(-1);
@@ -527,12 +547,12 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                 });
                 f->B_AlteraServico->click();
                 EXPECT_TRUE(modal.done()) << "the instalment window did not open";
-                EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_mat.pagamento_compra "
-                                                "where numero_processo = %1 and "
-                                                "data_vencimento = '%2'")
-                                     .arg(numero)
-                                     .arg(nova.toString(Qt::ISODate))),
-                          "1");
+                // Written at once, moved to the next payment day when it is none.
+                EXPECT_EQ(scalar("select data_vencimento from korva_mat.pagamento_compra where " +
+                                 parcela),
+                          scalar(QStringLiteral("select korva_fin.pkg_financeiro__vencimento_"
+                                                "prorrogado(1, '%1')")
+                                     .arg(nova.toString(Qt::ISODate))));
                 ui->answer(compras::ui::Yes);
                 f->btnEnviarParaAprovacao->click();
                 EXPECT_FALSE(f->isVisible()) << ui->messageTexts().join('\n').toStdString();
@@ -550,11 +570,11 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         // The suite's approval of purchase orders stands beside the module: its stand-in routine.
         TestDatabase::instance().exec(
             QStringLiteral("select korva_mat.aprovar_ordens_processo(2026, %1, 'S')").arg(numero));
-        EXPECT_EQ(scalar(QStringLiteral("select string_agg(distinct situacao, ',') from "
+        EXPECT_EQ(scalar(QStringLiteral("select string_agg(distinct aprovado, ',') from "
                                         "korva_mat.ordem_compra where ano_processo = 2026 and "
                                         "numero_processo = %1")
                              .arg(numero)),
-                  "A");
+                  "S");
     });
 
     passeio.etapa("En&viar O.C. mails every approved order", [&] {
@@ -651,23 +671,35 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
     });
 
     passeio.etapa("the audit log and the quotation history hold every step", [&] {
-        const QString processo = QStringLiteral("2026/%1").arg(numero);
-        const QString log = auditoria("true");
-        for (const QString& marca :
-             {QStringLiteral("Alterado o Vencedor do Processo de Compra: ") + processo})
-            EXPECT_TRUE(log.contains(marca)) << marca.toStdString() << " not in:\n"
-                                             << log.toStdString();
-        bool aberta = false;
-        modal.then([&](QWidget* janela) {
-            aberta = true;
-            auto* q = janela->findChild<Query*>("Q_Historico");
-            ASSERT_NE(q, nullptr);
-            EXPECT_GT(q->recordCount(), 0);
-            passeio.foto(janela, "historico");
-            static_cast<QDialog*>(janela)->reject();
-        });
-        lista->b_HistoricoProrrogacao->click();
-        EXPECT_TRUE(aberta) << "the history window did not open";
+        EXPECT_EQ(auditoria("true"),
+                  QStringLiteral("F_CotacaoCompraDetalheJustificativa: (Alteração) Alterado o "
+                                 "Vencedor do Processo de Compra: 2026/%1 (Material: %2 - "
+                                 "Vencedor Anterior: %3 - Vencedor Atual: %4)")
+                      .arg(numero)
+                      .arg(kRolamento)
+                      .arg(kMecapar)
+                      .arg(kRolpar));
+        // Every price of a quotation line, with who typed it: the buyer, or the portal's account
+        // for the supplier who typed on the web.
+        EXPECT_EQ(scalar(QStringLiteral(
+                             "select string_agg(distinct f.codigo_fornecedor || ':' || "
+                             "m.codigo_material || ':' || l.usuario, ' ') from "
+                             "korva_mat.cotacao_compra_material_log l join "
+                             "korva_mat.cotacao_compra_material m using "
+                             "(id_cotacao_compra_material) join "
+                             "korva_mat.cotacao_compra_fornecedor f using "
+                             "(id_cotacao_compra_fornecedor) join korva_mat.cotacao_compra c "
+                             "using (id_cotacao_compra) where c.ano_processo = 2026 and "
+                             "c.numero_processo = %1 and upper(l.nome_campo) = 'VALOR_UNITARIO'")
+                             .arg(numero)),
+                  QStringLiteral("%1:%2:COMPRADOR %3:%4:COMPRADOR %3:%5:COMPRADOR %6:%4:KORVA_WEB "
+                                 "%6:%5:KORVA_WEB")
+                      .arg(kRolpar)
+                      .arg(kServico)
+                      .arg(kMecapar)
+                      .arg(kRolamento)
+                      .arg(kServico)
+                      .arg(kDti));
         semErros();
     });
 }

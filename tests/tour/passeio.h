@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThread>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ public:
         const std::string rotulo =
             QStringLiteral("step %1 \"%2\"").arg(etapas_).arg(nome).toStdString();
         SCOPED_TRACE(rotulo);
+        std::fprintf(stderr, "[ STEP     ] %s\n", rotulo.c_str());
         passos();
     }
 
