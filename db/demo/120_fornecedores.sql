@@ -110,7 +110,7 @@ SELECT nextval('korva_ven.sq_entidade_email'), x.id, x.tipo, x.email
     SELECT d.codigo AS id, 'CP' AS tipo,
            CASE WHEN d.pessoa = 'F' THEN 'joaocarlos.eletricista@gmail.com' ELSE 'vendas@' || d.dominio END AS email, 1 AS o
       FROM demo_fornecedor d WHERE d.codigo <> 1033
-    UNION ALL SELECT d.codigo, 'CP', lower(split_part(d.vendedor, ' ', 1)) || '.vendas@' || d.dominio, 2
+    UNION ALL SELECT d.codigo, 'CP', lower(translate(split_part(d.vendedor, ' ', 1), 'ÁÉÍÓÚÂÊÔÃÕÇ', 'AEIOUAEOAOC')) || '.vendas@' || d.dominio, 2
       FROM demo_fornecedor d WHERE d.codigo IN (1007, 1014)
     UNION ALL SELECT d.codigo, 'FI', 'financeiro@' || d.dominio, 3 FROM demo_fornecedor d WHERE d.pessoa = 'J'
     UNION ALL SELECT d.codigo, 'PE', lower(translate(split_part(d.vendedor, ' ', 1), 'ÁÉÍÓÚÂÊÔÃÕÇ', 'AEIOUAEOAOC')) || '@' || d.dominio, 4
