@@ -111,6 +111,9 @@ void DBEdit::refresh() {
             setText(QString());
         else
             setText(hasFocus() && link_->editing() ? f->editText() : f->displayText());
+        // setText leaves the cursor at the end: a text longer than the box would show its end.
+        if (!hasFocus())
+            setCursorPosition(0);
         if (f && f->dataType() == FieldType::String && f->size() > 0)
             setMaxLength(f->size());
         setReadOnly(link_->readOnly());

@@ -8,6 +8,8 @@
 #include "module/language.h"
 #include "purchasing/CotacaoCalculos.h"
 #include "purchasing/U_CotacaoCompra.h"
+#include "support/screenshot.h"
+#include "support/textosvisiveis.h"
 #include "workspace_support.h"
 
 #include <QComboBox>
@@ -36,7 +38,71 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// Every caption of the windows in Spanish and in English, against Portuguese: those that read the
+// same and never went through the translator, prefixed with the language.
+QStringList captionsNotFollowing(const std::vector<QWidget*>& janelas) {
+    TsiLangDispatcher idioma;
+    TextosTraduzidos traduzidos;
+    auto textos = [&](int numero) {
+        ativa(idioma, numero);
+        traduzidos.reinstala();
+        QApplication::processEvents();
+        QList<TextoVisivel> r;
+        for (QWidget* j : janelas)
+            r += textosVisiveis(j);
+        return r;
+    };
+    const QList<TextoVisivel> portugues = textos(1);
+    QStringList r;
+    for (const Idioma& i : kIdiomas) {
+        if (i.numero == 1)
+            continue;
+        for (const QString& t : naoTraduzidos(portugues, textos(i.numero), traduzidos))
+            r << QString::fromLatin1(i.nome) + QStringLiteral(": ") + t;
+    }
+    ativa(idioma, 1);
+    return r;
+}
+
 class ListaIdiomaTest : public ListaFixture {};
+
+TEST_F(ListaIdiomaTest, EveryCaptionOfTheProcessListFollowsTheLanguage) {
+    EXPECT_EQ(captionsNotFollowing({lista}).join(QLatin1Char('\n')), QString());
+}
+
+// Opened in each language as a buyer of that language opens them (the language is chosen before):
+// every caption fits its control.
+TEST_F(ListaIdiomaTest, NoCaptionOfTheProcessListIsClippedInAnyLanguage) {
+    TsiLangDispatcher idioma;
+    for (const Idioma& i : kIdiomas) {
+        ativa(idioma, i.numero);
+        SCOPED_TRACE(i.nome);
+        EXPECT_EQ(legendasCortadas(lista).join(QLatin1Char('\n')), QString());
+    }
+}
+
+TEST_F(WorkspaceTest, NoCaptionOfTheWorkspaceIsClippedInAnyLanguage) {
+    TsiLangDispatcher idioma;
+    for (const Idioma& i : kIdiomas) {
+        ativa(idioma, i.numero);
+        SCOPED_TRACE(i.nome);
+        abre(2, [&] {
+            ASSERT_NE(painel(1), nullptr);
+            EXPECT_EQ(legendasCortadas(w).join(QLatin1Char('\n')), QString());
+            if (i.numero != 1)
+                screenshot(w, QStringLiteral("workspace_") + QString::fromLatin1(i.nome));
+            fecha();
+        });
+    }
+}
+
+TEST_F(WorkspaceTest, EveryCaptionOfTheWorkspaceFollowsTheLanguage) {
+    abre(2, [&] {
+        ASSERT_NE(painel(1), nullptr);
+        EXPECT_EQ(captionsNotFollowing({w}).join(QLatin1Char('\n')), QString());
+        fecha();
+    });
+}
 
 TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
     TsiLangDispatcher idioma;
@@ -98,6 +164,10 @@ protected:
     }
     finance::TF_CondicaoPagamentoCompra* lista = nullptr;
 };
+
+TEST_F(CondicaoIdiomaTest, EveryCaptionOfThePaymentConditionsFollowsTheLanguage) {
+    EXPECT_EQ(captionsNotFollowing({lista}).join(QLatin1Char('\n')), QString());
+}
 
 TEST_F(CondicaoIdiomaTest, PaymentConditionRegisterFollowsTheLanguage) {
     TsiLangDispatcher idioma;

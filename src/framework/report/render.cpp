@@ -38,9 +38,16 @@ void paintText(QPainter& p, const Item& it, double dpi) {
         return;
     p.setFont(deviceFont(it.font, dpi));
     p.setPen(it.color);
+    // A text wider than its room keeps its beginning (a right-aligned or centred text would lose
+    // it) and shows by an ellipsis that it goes on.
+    const QRectF room = inset(it.rect);
+    const QString text = fitText(it.font, it.text, room.width());
+    Qt::Alignment alignment = it.alignment;
+    if (text != it.text)
+        alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     p.save();
     p.setClipRect(it.rect);
-    p.drawText(inset(it.rect), textFlags(it.alignment), it.text);
+    p.drawText(room, textFlags(alignment), text);
     p.restore();
 }
 
