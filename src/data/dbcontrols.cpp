@@ -143,6 +143,7 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     link_->leave(this, e, onExit);
     refresh();
+    setCursorPosition(0); // left: the beginning of a long text shows again
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 #include "data/tempquery.h"
 #include "module/routines.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyledItemDelegate>

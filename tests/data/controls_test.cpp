@@ -127,6 +127,7 @@ TEST_F(ControlsTest, ALongTextShowsItsBeginning) {
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    other->setFocus();
     q.next();
     EXPECT_EQ(edit->text(), QString::fromUtf8("Entregar no portão 3"));
     EXPECT_EQ(edit->cursorPosition(), 0);

@@ -173,7 +173,7 @@ TEST_F(ListingTest, PdfKeepsTheBeginningOfTextsTheTitlesTheMarksAndTheWholeTime)
     par.checkBox = true;
     // A description far narrower than its texts, right-aligned as a view's texts are, and a
     // title wider than its column.
-    grid.setColumns({column("codigo", "Código", 50), column("descricao", "Descrição", 40),
+    grid.setColumns({column("codigo", "Código", 50), column("descricao", "D", 44),
                      column("valor", "Redespacho", 20), par});
     q.open();
     TF_Listagem5 listing;
