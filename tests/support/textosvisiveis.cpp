@@ -158,8 +158,9 @@ QStringList naoTraduzidos(const QList<TextoVisivel>& portugues, const QList<Text
     QStringList r;
     for (const TextoVisivel& t : outro) {
         const auto it = antes.constFind({t.dono, t.onde});
-        if (it == antes.constEnd() || *it != t.texto || !t.texto.contains(letra) ||
-            iguais.contains(t.texto) || traduzidos.pedido(t.texto))
+        // A single character is a symbol ("X", "+"), not a word.
+        if (it == antes.constEnd() || *it != t.texto || t.texto.trimmed().size() < 2 ||
+            !t.texto.contains(letra) || iguais.contains(t.texto) || traduzidos.pedido(t.texto))
             continue;
         r << t.onde + QStringLiteral(": \"") + t.texto + QLatin1Char('"');
     }
