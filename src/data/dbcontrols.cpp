@@ -111,14 +111,14 @@ void DBEdit::refresh() {
             setText(QString());
         else
             setText(hasFocus() && link_->editing() ? f->editText() : f->displayText());
-        // setText leaves the cursor at the end: a text longer than the box would show its end.
-        if (!hasFocus())
-            setCursorPosition(0);
         if (f && f->dataType() == FieldType::String && f->size() > 0)
             setMaxLength(f->size());
         setReadOnly(link_->readOnly());
         if (f && f->upperCase())
             upper_ = true;
+        // setText leaves the cursor at the end: a text longer than the box would show its end.
+        if (!hasFocus())
+            setCursorPosition(0);
     });
 }
 
@@ -135,6 +135,9 @@ void DBEdit::updateField() {
 
 void DBEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    // Shown from its beginning while not typed in; typing goes on at the end, as before.
+    if (e->reason() != Qt::MouseFocusReason && !hasSelectedText())
+        end(false);
     if (!link_->pending() && link_->editing())
         refresh();
 }
