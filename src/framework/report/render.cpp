@@ -38,13 +38,17 @@ void paintText(QPainter& p, const Item& it, double dpi) {
         return;
     p.setFont(deviceFont(it.font, dpi));
     p.setPen(it.color);
-    // A text wider than its room keeps its beginning (a right-aligned or centred text would lose
-    // it) and shows by an ellipsis that it goes on.
+    // A right-aligned or centred text wider than its room would lose its beginning: it keeps it
+    // and shows by an ellipsis that it goes on.
+    // A left-aligned text is clipped at its end as it always was.
     const QRectF room = inset(it.rect);
-    const QString text = fitText(it.font, it.text, room.width());
     Qt::Alignment alignment = it.alignment;
-    if (text != it.text)
-        alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    QString text = it.text;
+    if (!(alignment & Qt::AlignLeft) && (alignment & Qt::AlignHorizontal_Mask)) {
+        text = fitText(it.font, it.text, room.width());
+        if (text != it.text)
+            alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    }
     p.save();
     p.setClipRect(it.rect);
     p.drawText(room, textFlags(alignment), text);
