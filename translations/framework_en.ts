@@ -303,6 +303,14 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Do you save record?</translation>
+    </message>
 </context>
 <context>
     <name>compras::framework::TF_DetailGrid5</name>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>
@@ -430,7 +438,7 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation>Cria um novo registro</translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -458,7 +466,7 @@
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation>&amp;Pesquisa</translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>

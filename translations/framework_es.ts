@@ -303,6 +303,14 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
 </context>
 <context>
     <name>compras::framework::TF_DetailGrid5</name>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Grava</translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <source>Gravar e fechar a tela</source>
@@ -348,11 +356,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea grabar el registro?</translation>
+        <translation>¿Desea grabar el registro?</translation>
     </message>
 </context>
 <context>
@@ -430,7 +438,7 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation>Cria um novo registro</translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>&amp;Altera</source>
@@ -458,7 +466,7 @@
     </message>
     <message>
         <source>&amp;Pesquisa</source>
-        <translation>&amp;Pesquisa</translation>
+        <translation>&amp;Busca</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>

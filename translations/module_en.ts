@@ -31,6 +31,46 @@
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
     </message>
+    <message>
+        <source>Já existe um registro com estes dados (%1).</source>
+        <translation>A record with these data already exists (%1).</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir ou alterar este registro: há registros que dependem dele (%1).</source>
+        <translation>This record cannot be deleted or changed: other records depend on it (%1).</translation>
+    </message>
+    <message>
+        <source>O registro relacionado não existe (%1).</source>
+        <translation>The related record does not exist (%1).</translation>
+    </message>
+    <message>
+        <source>Valor não permitido: a regra %1 não foi atendida.</source>
+        <translation>Value not allowed: the rule %1 was not met.</translation>
+    </message>
+    <message>
+        <source>O campo %1 deve ser informado.</source>
+        <translation>The field %1 must be filled in.</translation>
+    </message>
+    <message>
+        <source>Valor inválido: %2</source>
+        <translation>Invalid value: %2</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para executar esta operação.</source>
+        <translation>You are not allowed to carry out this operation.</translation>
+    </message>
+    <message>
+        <source>O registro está em uso por outro usuário. Tente novamente.</source>
+        <translation>The record is in use by another user. Try again.</translation>
+    </message>
+    <message>
+        <source>O valor informado para %1 não é um número permitido.</source>
+        <translation>The value given for %1 is not an allowed number.</translation>
+    </message>
+    <message>
+        <source>A operação foi cancelada.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>compras::ArquivosTemporarios</name>

@@ -31,6 +31,46 @@
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
+    <message>
+        <source>Já existe um registro com estes dados (%1).</source>
+        <translation>Ya existe un registro con estos datos (%1).</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir ou alterar este registro: há registros que dependem dele (%1).</source>
+        <translation>No es posible borrar o modificar este registro: hay registros que dependen de él (%1).</translation>
+    </message>
+    <message>
+        <source>O registro relacionado não existe (%1).</source>
+        <translation>El registro relacionado no existe (%1).</translation>
+    </message>
+    <message>
+        <source>Valor não permitido: a regra %1 não foi atendida.</source>
+        <translation>Valor no permitido: la regla %1 no se cumplió.</translation>
+    </message>
+    <message>
+        <source>O campo %1 deve ser informado.</source>
+        <translation>Debe informarse el campo %1.</translation>
+    </message>
+    <message>
+        <source>Valor inválido: %2</source>
+        <translation>Valor inválido: %2</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para executar esta operação.</source>
+        <translation>Usted no tiene permiso para ejecutar esta operación.</translation>
+    </message>
+    <message>
+        <source>O registro está em uso por outro usuário. Tente novamente.</source>
+        <translation>El registro está en uso por otro usuario. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>O valor informado para %1 não é um número permitido.</source>
+        <translation>El valor informado para %1 no es un número permitido.</translation>
+    </message>
+    <message>
+        <source>A operação foi cancelada.</source>
+        <translation>La operación fue cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>compras::ArquivosTemporarios</name>
@@ -55,7 +95,7 @@
     <name>compras::EsperaInstrucao</name>
     <message>
         <source>Aguarde</source>
-        <translation>Aguarde</translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>O banco de dados ainda está trabalhando. Aguarde ou cancele a operação.</source>
@@ -93,7 +133,7 @@
     </message>
     <message>
         <source>Cancela</source>
-        <translation>Cancela</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Aborta</source>
@@ -113,7 +153,7 @@
     </message>
     <message>
         <source>Advertência</source>
-        <translation>Advertência</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -121,7 +161,7 @@
     </message>
     <message>
         <source>Informação</source>
-        <translation>Informacíon</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirmação</source>

@@ -232,6 +232,10 @@
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::RelatorioOrdemCompra</name>
@@ -760,6 +764,18 @@
     <message>
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>Error communicating with the WEB Process server!</translation>
+    </message>
+    <message>
+        <source>Recebimento em Atraso</source>
+        <translation>Receipt Overdue</translation>
+    </message>
+    <message>
+        <source>Recebimento Parcial</source>
+        <translation>Partly Received</translation>
+    </message>
+    <message>
+        <source>Recebimento Integral</source>
+        <translation>Fully Received</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Excluir Participante</source>
-        <translation>Excluir Participante</translation>
+        <translation>Eliminar Participante</translation>
     </message>
     <message>
         <source>Alterar Observações</source>
@@ -231,6 +231,10 @@
     <message>
         <source>Formato Envio</source>
         <translation>Formato de Envío</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -760,6 +764,18 @@
     <message>
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>¡Error al comunicarse con el servidor referente al Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>Recebimento em Atraso</source>
+        <translation>Recepción Atrasada</translation>
+    </message>
+    <message>
+        <source>Recebimento Parcial</source>
+        <translation>Recepción Parcial</translation>
+    </message>
+    <message>
+        <source>Recebimento Integral</source>
+        <translation>Recepción Total</translation>
     </message>
 </context>
 <context>

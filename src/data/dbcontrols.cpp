@@ -116,6 +116,9 @@ void DBEdit::refresh() {
         setReadOnly(link_->readOnly());
         if (f && f->upperCase())
             upper_ = true;
+        // setText leaves the cursor at the end: a text longer than the box would show its end.
+        if (!hasFocus())
+            setCursorPosition(0);
     });
 }
 
@@ -132,6 +135,9 @@ void DBEdit::updateField() {
 
 void DBEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    // Shown from its beginning while not typed in; typing goes on at the end, as before.
+    if (e->reason() != Qt::MouseFocusReason && !hasSelectedText())
+        end(false);
     if (!link_->pending() && link_->editing())
         refresh();
 }
@@ -140,6 +146,7 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     link_->leave(this, e, onExit);
     refresh();
+    setCursorPosition(0); // left: the beginning of a long text shows again
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {

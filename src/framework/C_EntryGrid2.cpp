@@ -2,6 +2,7 @@
 
 #include "C_FiltroGlobal.h"
 #include "GridViews.h"
+#include "Legendas.h"
 #include "SqlRewrite.h"
 #include "data/datasetmodel.h"
 #include "data/query.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace compras::framework {
 
@@ -59,6 +61,10 @@ void TF_EntryGrid2::SetMaintableFiltro(data::Query* query) {
 }
 
 void TF_EntryGrid2::B_FiltroClick() {
+    // Also when the dialog is cancelled or the criterion fails: the click toggled the button.
+    const auto estado = qScopeGuard([this] {
+        mostraFiltroAtivo(B_Filtro, Filtro1, !ULTIMO_CRITERIO_Filtro.trimmed().isEmpty());
+    });
     filtra(ULTIMA_CONDICAO_EXTRA, false);
 }
 

@@ -1,10 +1,12 @@
 #include "C_EntryGrid5.h"
 
 #include "C_FiltroGlobal2.h"
+#include "Legendas.h"
 #include "SqlRewrite.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QScopeGuard>
 
 namespace compras::framework {
 
@@ -114,10 +116,19 @@ void copiaCriterios(data::Query* origem, data::Query* destino) {
         destino->first();
 }
 
+namespace {
+bool temCriterio(const data::Query* criterios) {
+    return criterios && criterios->active() && !criterios->isEmpty();
+}
+} // namespace
+
 void TF_EntryGrid5::B_FiltroClick() {
     std::unique_ptr<TF_FiltroGlobal2> dlg(CriaForm<TF_FiltroGlobal2>(this));
     F_FiltroGlobal2 = dlg.get();
     copiaCriterios(Q_Criterio_Filtro2, dlg->Q_Criterio);
+    // Also when the dialog is cancelled or fails: the click toggled the button.
+    const auto estado = qScopeGuard(
+        [this] { mostraFiltroAtivo(B_Filtro, Filtro1, temCriterio(Q_Criterio_Filtro2)); });
     dlg->Filtro(MainTable);
     if (dlg->OK)
         copiaCriterios(dlg->Q_Criterio, Q_Criterio_Filtro2);

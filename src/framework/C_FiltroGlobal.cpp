@@ -351,7 +351,8 @@ void TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString padrao = opcao == 1   ? valor + QLatin1Char('%')
                            : opcao == 2 ? QLatin1Char('%') + valor + QLatin1Char('%')
                                         : QLatin1Char('%') + valor;
-    acrescenta(QLatin1Char(' ') + sql::quoted(coluna) + QStringLiteral(" like ") +
+    // Whatever the case of the text typed.
+    acrescenta(QLatin1Char(' ') + sql::quoted(coluna) + QStringLiteral(" ilike ") +
                sql::literal(padrao));
 }
 

@@ -196,13 +196,13 @@ QString TF_FiltroGlobal2::condicao(const QString& conector, const QString& campo
         sinal = QStringLiteral("<=");
         valor = literal(v1, tipo);
     } else if (op == QLatin1String("INICIADO")) {
-        sinal = QStringLiteral("LIKE");
+        sinal = QStringLiteral("ILIKE");
         valor = sql::literal(v1 + QLatin1Char('%'));
     } else if (op == QLatin1String("FINALIZADO")) {
-        sinal = QStringLiteral("LIKE");
+        sinal = QStringLiteral("ILIKE");
         valor = sql::literal(QLatin1Char('%') + v1);
     } else if (op == QLatin1String("CONTENDO")) {
-        sinal = QStringLiteral("LIKE");
+        sinal = QStringLiteral("ILIKE");
         valor = sql::literal(QLatin1Char('%') + v1 + QLatin1Char('%'));
     } else if (op == QLatin1String("ENTRE")) {
         sinal = QStringLiteral("BETWEEN");
@@ -218,9 +218,10 @@ QString TF_FiltroGlobal2::condicao(const QString& conector, const QString& campo
     } else {
         return QString();
     }
-    // LIKE compares text: other columns are compared as text.
+    // Patterns match text whatever its case (the buyer types "saco" for "SACO"); other columns
+    // are compared as text.
     QString coluna = sql::quoted(f->fieldName());
-    if (sinal == QLatin1String("LIKE") && tipo != data::FieldType::String)
+    if (sinal == QLatin1String("ILIKE") && tipo != data::FieldType::String)
         coluna += QStringLiteral("::text");
     const QString c = conector.trimmed();
     const QString ligacao = c.isEmpty()                ? QString()

@@ -48,6 +48,7 @@ EntryGridBase::EntryGridBase(QWidget* parent, const QString& name, Familia famil
     onClick(B_Altera, this, [this] { B_AlteraClick(); });
     onClick(B_Exclui, this, [this] { B_ExcluiClick(); });
     onClick(B_Filtro, this, [this] { B_FiltroClick(); });
+    B_Filtro->setCheckable(true); // pressed while a filter is active
     onClick(B_Print, this, [this] { B_PrintClick(); });
     onClick(B_Sair, this, [this] { B_SairClick(); });
     const std::pair<TMenuItem*, TSpeedButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},

@@ -1,23 +1,30 @@
 #include "FormBase.h"
 
 #include "GridViews.h"
+#include "Legendas.h"
 #include "SqlRewrite.h"
 #include "data/database.h"
 #include "data/datasetmodel.h"
+#include "data/dbcontrols.h"
 #include "data/errors.h"
 #include "data/guard.h"
 #include "data/query.h"
 #include "data/tempquery.h"
 #include "module/uiservice.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -180,6 +187,7 @@ void FormBase::showEvent(QShowEvent* e) {
         data::guarded([&] { OnShow(); });
     data::guarded([&] { FormActivate(); });
     showing_ = false;
+    ajustaLegendas(this);
 }
 
 FormBase::Carregando::Carregando(FormBase* form) : form_(form) {
@@ -255,7 +263,8 @@ void FormBase::closeEvent(QCloseEvent* e) {
         // Closed while loading: the window goes once the load is over; the statement the
         // database is running is asked to stop, so that this is soon.
         fechaAposCarga_ = true;
-        if (data::Database* db = data::Database::find(QStringLiteral("Data_Base")); db && db->busy())
+        if (data::Database* db = data::Database::find(QStringLiteral("Data_Base"));
+            db && db->busy())
             db->cancel();
         e->ignore();
         return;
@@ -306,9 +315,68 @@ void FormBase::reject() {
 }
 
 void FormBase::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         retranslateUi();
+        ajustaLegendas(this);
+    }
     QDialog::changeEvent(e);
+}
+
+namespace {
+
+bool mostraDado(const QWidget* w) {
+    return qobject_cast<const data::DBText*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+void alarga(QWidget* w, int largura) {
+    if (w->minimumWidth() == w->maximumWidth()) {
+        w->setFixedWidth(largura);
+        return;
+    }
+    if (w->minimumWidth() > 0)
+        w->setMinimumWidth(largura);
+    int x = w->x();
+    if (auto* l = qobject_cast<QLabel*>(w); l && (l->alignment() & Qt::AlignRight))
+        x -= largura - w->width();
+    w->setGeometry(x, w->y(), largura, w->height());
+}
+
+void alargaColunas(QHeaderView* h) {
+    if (!h || !h->model() || h->sectionResizeMode(0) == QHeaderView::Stretch)
+        return;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionResizeMode(i) != QHeaderView::Interactive)
+            continue;
+        const int texto = h->sectionSizeHint(i);
+        if (h->sectionSize(i) < texto)
+            h->resizeSection(i, texto);
+    }
+}
+
+} // namespace
+
+void ajustaLegendas(QWidget* janela) {
+    QList<QWidget*> widgets = janela->findChildren<QWidget*>();
+    widgets.prepend(janela);
+    for (QWidget* w : widgets) {
+        if (mostraDado(w))
+            continue;
+        if (auto* v = qobject_cast<QTableView*>(w)) {
+            alargaColunas(v->horizontalHeader());
+            continue;
+        }
+        auto* l = qobject_cast<QLabel*>(w);
+        const bool legenda = (l && !l->wordWrap() && !l->text().isEmpty() && !l->pixmap()) ||
+                             (qobject_cast<QAbstractButton*>(w) &&
+                              !static_cast<QAbstractButton*>(w)->text().isEmpty());
+        if (!legenda)
+            continue;
+        const int largura = w->sizeHint().width();
+        if (w->width() < largura && largura <= w->maximumWidth())
+            alarga(w, largura);
+        else if (w->width() < largura && w->minimumWidth() == w->maximumWidth())
+            alarga(w, largura);
+    }
 }
 
 bool FormBase::event(QEvent* e) {
@@ -527,6 +595,13 @@ Direitos LeDireitos() {
     d.NO_Update = q->fieldByName(QStringLiteral("NO_UPDATE"))->asInteger() == 1;
     d.NO_Delete = q->fieldByName(QStringLiteral("NO_DELETE"))->asInteger() == 1;
     return d;
+}
+
+void mostraFiltroAtivo(QAbstractButton* botao, QAction* item, bool ativo) {
+    botao->setCheckable(true);
+    botao->setChecked(ativo);
+    item->setCheckable(true);
+    item->setChecked(ativo);
 }
 
 } // namespace compras::framework

@@ -42,8 +42,29 @@ void CatalogoErros::define(const QHash<QString, QString>& mensagens) {
     carregado_ = true;
 }
 
+// The catalogue's texts as the suite's database ships them: the table holds Portuguese, and these
+// are looked up in the user's language by that text. An entry edited in the database (or one of
+// the suite's own) has no translation and shows as written.
+[[maybe_unused]] const char* const kTextosCatalogo[] = {
+    QT_TRANSLATE_NOOP("CatalogoErros", "Já existe um registro com estes dados (%1)."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "Não é possível excluir ou alterar este registro: há "
+                                       "registros que dependem dele (%1)."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "O registro relacionado não existe (%1)."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "Valor não permitido: a regra %1 não foi atendida."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "O campo %1 deve ser informado."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "Valor inválido: %2"),
+    QT_TRANSLATE_NOOP("CatalogoErros", "Você não tem permissão para executar esta operação."),
+    QT_TRANSLATE_NOOP("CatalogoErros",
+                      "O registro está em uso por outro usuário. Tente novamente."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "O valor informado para %1 não é um número permitido."),
+    QT_TRANSLATE_NOOP("CatalogoErros", "A operação foi cancelada."),
+};
+
 QString CatalogoErros::entrada(const QString& codigo) const {
-    return codigo.isEmpty() ? QString() : mensagens_.value(codigo);
+    if (codigo.isEmpty())
+        return QString();
+    const QString texto = mensagens_.value(codigo);
+    return texto.isEmpty() ? texto : tr(texto.toUtf8().constData());
 }
 
 QString CatalogoErros::mensagem(const QString& bruto) const {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -24,15 +25,18 @@ void TsiLangDispatcher::removeTranslators() {
     for (auto& t : translators_)
         QCoreApplication::removeTranslator(t.get());
     translators_.clear();
+    installed_ = false;
 }
 
 void TsiLangDispatcher::setActiveLanguage(int language) {
     if (language < 1 || language > 3)
         language = 1;
-    if (language == active_ && (language == 1 || !translators_.empty()))
+    if (language == active_ && installed_)
         return;
     removeTranslators();
     active_ = language;
+    installed_ = true;
+    installQtTranslations(language);
     if (language != 1) {
         const QString suffix = language == 2 ? QStringLiteral("_es.qm") : QStringLiteral("_en.qm");
         const QDir dir(QStringLiteral(":/i18n"));
@@ -49,6 +53,18 @@ void TsiLangDispatcher::setActiveLanguage(int language) {
     // Installing or removing a translator already told every window; screens that keep texts
     // outside their widgets listen here.
     emit languageChanged(active_);
+}
+
+// Qt's own texts (file dialogs, standard buttons, "File not found") are English unless Qt's
+// translations are loaded: Portuguese needs them too. A machine without them keeps Qt's English.
+void TsiLangDispatcher::installQtTranslations(int language) {
+    static const char* const bases[] = {"qtbase_pt_BR", "qtbase_es", "qtbase_en"};
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(QString::fromLatin1(bases[language - 1]), dir)) {
+        QCoreApplication::installTranslator(t.get());
+        translators_.push_back(std::move(t));
+    }
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The language dispatcher: languages 1 Portuguese (the texts as written), 2 Spanish, 3 English.
-// Switching installs the translations of every layer (:/i18n/*_<lang>.qm); Qt then tells every
-// open window, which re-translates its texts.
+// Switching installs the translations of every layer (:/i18n/*_<lang>.qm) and Qt's own for the
+// language; Qt then tells every open window, which re-translates its texts.
 
 #include <QHash>
 #include <QObject>
@@ -30,7 +30,9 @@ signals:
 
 private:
     void removeTranslators();
+    void installQtTranslations(int language);
     int active_ = 1;
+    bool installed_ = false; // the translators of active_ are in place
     std::vector<std::unique_ptr<QTranslator>> translators_;
 };
 

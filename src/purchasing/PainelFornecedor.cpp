@@ -2,6 +2,7 @@
 
 #include "U_CotacaoCompraDetalhe.h"
 #include "data/dbradiogroup.h"
+#include "framework/Legendas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,13 +141,24 @@ QStringList PainelFornecedor::sqlExclui() {
         QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR")};
 }
 
+// In the order of their days (the instalments' days weighted by their share, a fixed date
+// counted from today), so "À VISTA" comes first; conditions without instalments last.
 QStringList PainelFornecedor::sqlPrazoPagamento() {
-    return {QStringLiteral("SELECT /*PRG# 2073*/ ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, "
-                           "DESCONTO"),
-            QStringLiteral("  FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA"),
-            QStringLiteral(" WHERE (CODIGO_FORNECEDOR IS NULL OR CODIGO_FORNECEDOR = "
-                           ":codigo_fornecedor)"),
-            QStringLiteral(" ORDER BY DESCRICAO")};
+    return {
+        QStringLiteral("SELECT /*PRG# 2073*/ ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, "
+                       "DESCONTO"),
+        QStringLiteral("  FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA C"),
+        QStringLiteral(" WHERE (CODIGO_FORNECEDOR IS NULL OR CODIGO_FORNECEDOR = "
+                       ":codigo_fornecedor)"),
+        QStringLiteral(" ORDER BY (SELECT SUM(CASE WHEN FP.DATA = 1 AND I.DATA IS NOT NULL"),
+        QStringLiteral("                           THEN I.DATA::DATE - CURRENT_DATE"),
+        QStringLiteral("                           ELSE FP.DIAS END * I.PERCENTUAL_PAGAMENTO)"),
+        QStringLiteral("                  / NULLIF(SUM(I.PERCENTUAL_PAGAMENTO), 0)"),
+        QStringLiteral("             FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM I"),
+        QStringLiteral("             JOIN KORVA_MAT.FORMA_PAGAMENTO FP"),
+        QStringLiteral("               ON FP.CODIGO_FORMA_PAGAMENTO = I.CODIGO_FORMA_PAGAMENTO"),
+        QStringLiteral("            WHERE I.ID_CONDICAO_PAGAMENTO_COMPRA = "
+                       "C.ID_CONDICAO_PAGAMENTO_COMPRA) NULLS LAST, DESCRICAO")};
 }
 
 template <class T> T* PainelFornecedor::cria(QWidget* parent, const QString& nome) {
@@ -196,6 +208,12 @@ void PainelFornecedor::criaDados() {
     Q_Fornecedor->setSql(sqlFornecedor());
     Q_Fornecedor->setCachedUpdates(true);
     Q_Fornecedor->setUpdateObject(Upd_Fornecedor);
+    // "Nenhum" stands for no attachment in the stored row's statement; shown in the reader's
+    // language.
+    Q_Fornecedor->addField(QStringLiteral("NOME_ANEXO"))->onGetText = [](const data::Field& f) {
+        const QString nome = f.asString();
+        return nome == QLatin1String("Nenhum") ? tr("Nenhum") : nome;
+    };
     DS_Fornecedor = new data::DataSource(this, QStringLiteral("DS_Fornecedor") + sufixo());
     DS_Fornecedor->setDataSet(Q_Fornecedor);
     Q_PrazoPagamento = new data::Query(this, QStringLiteral("Q_PrazoPagamento") + sufixo());
@@ -545,6 +563,7 @@ void PainelFornecedor::retranslateUi() {
     for (int i = 0; i < titulos.size(); ++i)
         cxGridFor->Columns(i)->setCaption(titulos[i]);
     rotulaCampos();
+    framework::ajustaLegendas(this); // a panel may be added after its window was shown
 }
 
 QList<QObject*> PainelFornecedor::componentes() const {

@@ -9,12 +9,43 @@
 #include "data/tempquery.h"
 #include "module/routines.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
 namespace compras::purchasing {
+
+namespace {
+
+// The status comes from the statement in Portuguese (this screen's rules compare it so); the grid
+// shows it in the reader's language.
+class SituacaoTraduzida : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valor, const QLocale& locale) const override {
+        static const char* const palavras[] = {
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Pendente"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Liberado Aprovação"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aprovado"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Reprovado"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aguardando Recebimento"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento em Atraso"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Parcial"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Integral"),
+            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Baixadas")};
+        const QString palavra = valor.toString();
+        for (const char* p : palavras) {
+            if (palavra == QString::fromUtf8(p))
+                return QCoreApplication::translate("compras::purchasing::TF_CotacaoCompra", p);
+        }
+        return QStyledItemDelegate::displayText(valor, locale);
+    }
+};
+
+} // namespace
 
 using data::Query;
 using data::TempQuery;
@@ -320,6 +351,10 @@ void TF_CotacaoCompra::montaGrade() {
         ->setVisible(false);
     DTVMaintable->setFooterVisible(true);
     DTVMaintable->EndUpdate();
+    for (int i = 0; i < DTVMaintable->columnList().size(); ++i) {
+        if (DTVMaintable->columnList()[i]->FieldName() == QLatin1String("SITUACAO_COMPRA"))
+            DTVMaintable->setItemDelegateForColumn(i, new SituacaoTraduzida(DTVMaintable));
+    }
     DTVMaintable->setEditing(false);
     connect(DTVMaintable, &QAbstractItemView::doubleClicked, this,
             data::guard([this](const QModelIndex&) { DTVMaintableDblClick(); }));

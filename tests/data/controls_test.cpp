@@ -115,6 +115,28 @@ TEST_F(ControlsTest, EditWritesItsTextWhenTheRecordIsPosted) {
     EXPECT_EQ(edit->text(), "dois");
 }
 
+// A text longer than its box shows its beginning, when read and after the user left the box.
+TEST_F(ControlsTest, ALongTextShowsItsBeginning) {
+    execSql("UPDATE ficha SET nome = 'Entregar no portão 3' WHERE id = 2");
+    QWidget form;
+    auto* edit = new DBEdit(&form);
+    auto* other = new QLineEdit(&form);
+    edit->setFixedWidth(40);
+    edit->bind(&ds, "NOME");
+    q.open();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    other->setFocus();
+    q.next();
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Entregar no portão 3"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->setFocus();
+    edit->end(false);
+    other->setFocus();
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(ControlsTest, CheckBoxAndLookupWriteValues) {
     QWidget form;
     auto* check = new DBCheckBox(&form);

@@ -90,12 +90,15 @@ TEST_F(EntryGrid5Test, ButtonsFollowTheCurrentRecord) {
 
 TEST_F(EntryGrid5Test, CriteriaRowsFilterAndAreRemembered) {
     abre();
-    filtra({{nullptr, "nome", "INICIADO", "A", nullptr},
+    EXPECT_FALSE(lista->B_Filtro->isChecked());
+    // A pattern typed in lower case finds the names written in capitals.
+    filtra({{nullptr, "nome", "INICIADO", "a", nullptr},
             {"OU", "preco", "MAIOR IGUAL", "18,9", nullptr}},
            true, "filter_criteria_dialog");
     EXPECT_EQ(linhas(), (QStringList{"Arroz", "Açúcar", "Café d'Oeste"}));
+    EXPECT_TRUE(lista->B_Filtro->isChecked()); // the list shows it is filtered
     const QStringList sql = lista->MainTable->sql();
-    EXPECT_TRUE(sql.contains("  \"nome\" LIKE 'A%'")) << sql.join('\n').toStdString();
+    EXPECT_TRUE(sql.contains("  \"nome\" ILIKE 'a%'")) << sql.join('\n').toStdString();
     EXPECT_TRUE(sql.contains("OR  \"preco\" >= 18.9"));
     EXPECT_EQ(sql.last(), "order by codigo"); // the sort lines stay
     EXPECT_EQ(lista->Q_Criterio_Filtro2->recordCount(), 2);

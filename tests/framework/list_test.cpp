@@ -283,13 +283,14 @@ TEST_F(ListTest, InsertionButtonsWriteQuotedColumnsAndLiterals) {
         f->SpeedButton3->click();
         EXPECT_EQ(f->MemoWhere->toPlainText(), " \"nome\" = 'Café d''Oeste'");
         f->SpeedButton8->click();
-        ui->answerInput(QString("Arr"));
+        ui->answerInput(QString("arr")); // whatever the case
         f->SpeedButton7->click();
         EXPECT_EQ(f->MemoWhere->toPlainText(),
-                  " \"nome\" = 'Café d''Oeste' OR  \"nome\" like 'Arr%'");
+                  " \"nome\" = 'Café d''Oeste' OR  \"nome\" ilike 'arr%'");
         f->B_OK->click();
     });
     EXPECT_EQ(linhas(), (QStringList{"Arroz", "Café d'Oeste"}));
+    EXPECT_TRUE(lista->B_Filtro->isChecked()); // the list shows it is filtered
     EXPECT_EQ(ui->inputs, (QStringList{"Valor igual a", "Valor igual a", "Iniciado por"}));
 }
 

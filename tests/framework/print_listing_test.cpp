@@ -1,5 +1,5 @@
 // Listings built from a grid over a real table: which columns they take, how they align them,
-// the landscape turn and the columns left out, and what the PDF and spreadsheet devices write.
+// how they fit the page, and what the PDF and spreadsheet devices write.
 
 #include "data/datasetmodel.h"
 #include "data/datasource.h"
@@ -9,6 +9,7 @@
 #include "framework/U_Preview.h"
 #include "framework/report/devices.h"
 #include "framework/report/document.h"
+#include "framework/report/measure.h"
 #include "framework/report/render.h"
 #include "framework/report/spreadsheet.h"
 #include "framework/report/viewer.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -98,30 +100,103 @@ TEST_F(ListingTest, ColumnsSideBySideWithTheGridsWidthsAndFormats) {
     EXPECT_EQ(q.recNo(), 1);
 }
 
-TEST_F(ListingTest, WideColumnsTurnThePageOnceAndColumnsThatStillDoNotFitAreLeftOut) {
-    grid.setColumns({column("codigo", "Código", 60), column("descricao", "Descrição", 300),
-                     column("valor", "Valor", 200), column("data_cadastro", "Cadastro", 250),
-                     column("observacao", "Observação", 400), column("grupo", "Grupo", 50)});
+// --- fitting the page: turn, then smaller type, then further lines; nothing left out ----------
+
+struct FitCase {
+    const char* name;
+    std::vector<int> widths; // of the six columns, in order
+    bool landscape;
+    bool smallerType;
+    bool wraps;
+};
+
+class ListingFit : public ListingTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(ListingFit, ColumnsFitThePageAndNoneIsLeftOut) {
+    const FitCase& c = GetParam();
+    const char* const fields[] = {"codigo",        "descricao",  "valor",
+                                  "data_cadastro", "observacao", "grupo"};
+    const char* const captions[] = {"Código",   "Descrição",  "Valor",
+                                    "Cadastro", "Observação", "Grupo"};
+    QList<GridColumn> columns;
+    for (size_t i = 0; i < std::size(fields); ++i)
+        columns << column(fields[i], captions[i], c.widths[i]);
+    grid.setColumns(columns);
     q.open();
     TF_Listagem listing;
     const double issuedAt = listing.QRSysData1->left();
-    const QStringList leftOut = listing.CriaRelatorio(&grid);
-    EXPECT_EQ(leftOut, QStringList{"observacao"});
-    EXPECT_EQ(listing.page.orientation, report::Orientation::Landscape);
-    // The four controls of the footer's right-hand side move once, by 328.
-    EXPECT_DOUBLE_EQ(listing.QRSysData1->left(), issuedAt + 328);
-    EXPECT_DOUBLE_EQ(listing.QRSysData2->right(), 714 + 328);
+    const double pageNumberRight = listing.QRSysData2->right();
+    EXPECT_TRUE(listing.CriaRelatorio(&grid).isEmpty());
+    EXPECT_EQ(listing.page.orientation == report::Orientation::Landscape, c.landscape);
+    // The footer's right-hand controls move once, by 328, with the turn.
+    EXPECT_DOUBLE_EQ(listing.QRSysData1->left(), issuedAt + (c.landscape ? 328 : 0));
+    EXPECT_DOUBLE_EQ(listing.QRSysData2->right(), pageNumberRight + (c.landscape ? 328 : 0));
     EXPECT_LE(listing.QRSysData2->right(), listing.page.bandWidth());
-    EXPECT_EQ(headerLabel(listing, "observacao"), nullptr);
-    EXPECT_EQ(detailText(listing, "observacao"), nullptr);
-    // The narrow column after the left-out one takes the next free place.
-    ASSERT_NE(detailText(listing, "grupo"), nullptr);
-    EXPECT_DOUBLE_EQ(detailText(listing, "grupo")->left(), 810);
+
+    const double base = QFont().pointSizeF();
+    double lowest = 0;
+    for (const char* f : fields) {
+        const report::Element* title = headerLabel(listing, f);
+        const report::Element* value = detailText(listing, f);
+        ASSERT_NE(title, nullptr) << f;
+        ASSERT_NE(value, nullptr) << f;
+        EXPECT_LE(value->right(), listing.page.bandWidth() + 0.01) << f;
+        EXPECT_GE(value->font.pointSizeF(), report::kMinimumListingPoints - 0.01) << f;
+        EXPECT_EQ(value->rect, title->rect) << f;
+        // A title is never clipped.
+        EXPECT_GE(title->width(), report::textWidth(title->font, title->currentText())) << f;
+        lowest = std::max(lowest, value->top());
+    }
+    const double type = detailText(listing, "codigo")->font.pointSizeF();
+    EXPECT_EQ(type < base - 0.01, c.smallerType) << type;
+    EXPECT_EQ(lowest > 0, c.wraps);
+    EXPECT_GE(listing.DetailBand1->height, lowest + 1);
 
     const report::Document doc = listing.generate();
-    EXPECT_GT(doc.page.pageSize().width(), doc.page.pageSize().height());
-    EXPECT_TRUE(doc.texts(0).contains("Grupo"));
-    EXPECT_FALSE(doc.texts(0).contains("Observação"));
+    EXPECT_EQ(doc.page.pageSize().width() > doc.page.pageSize().height(), c.landscape);
+    for (const char* caption : captions)
+        EXPECT_TRUE(doc.texts(0).contains(QString::fromUtf8(caption))) << caption;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ListingFit,
+    ::testing::Values(FitCase{"Portrait", {50, 200, 100, 90, 150, 60}, false, false, false},
+                      FitCase{"Landscape", {60, 300, 100, 150, 250, 60}, true, false, false},
+                      FitCase{"SmallerType", {60, 300, 200, 250, 400, 50}, true, true, false},
+                      FitCase{"FurtherLines", {100, 600, 300, 300, 900, 200}, true, true, true}),
+    [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ListingTest, PdfKeepsTheBeginningOfTextsTheTitlesTheMarksAndTheWholeTime) {
+    q.setSql({"select codigo, descricao, valor, codigo % 2 par from item_listagem where codigo "
+              "in (7, 100, 101) order by codigo"});
+    GridColumn par = column("par", "Par", 40);
+    par.checkBox = true;
+    // A description far narrower than its texts, right-aligned as a view's texts are, and a
+    // title wider than its column.
+    grid.setColumns({column("codigo", "Código", 50), column("descricao", "D", 44),
+                     column("valor", "Redespacho", 20), par});
+    q.open();
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(&grid, GridKind::TableView);
+    QTemporaryDir dir;
+    listing.deviceType = report::Device::PDF;
+    listing.showPrintDialog = false;
+    listing.textFileName = dir.filePath("listagem.pdf");
+    listing.print();
+    const QString text = print_testing::pdfText(listing.textFileName);
+    EXPECT_TRUE(text.contains("Item 7")) << text.toStdString();
+    // The long descriptions show their beginning and that they go on, never their end only.
+    EXPECT_FALSE(text.contains("Item 100"));
+    EXPECT_FALSE(text.contains(QRegularExpression("(^|\\s)(tem|em|m) 10[01]")));
+    EXPECT_TRUE(text.contains(QRegularExpression("It\\S*…"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Redespacho"));
+    // Check boxes print as marks.
+    EXPECT_EQ(text.count(QString::fromUtf8("☑")), 2);
+    EXPECT_EQ(text.count(QString::fromUtf8("☐")), 1);
+    // The footer's date and time whole.
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d(\\s|$)")))
+        << text.toStdString();
 }
 
 TEST_F(ListingTest, AGridWithoutDatasetGivesAnEmptyListing) {

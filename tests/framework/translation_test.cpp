@@ -24,11 +24,15 @@ TEST_F(Translations, BasesFollowTheActiveLanguage) {
     auto* cinco = createForm<TF_DetailGrid5>();
     struct Caso {
         int idioma;
-        const char *novo, *localiza, *sair, *listagem, *adiciona, *pergunta;
+        const char *novo, *localiza, *sair, *listagem, *adiciona, *pergunta, *pesquisa, *dica,
+            *grava;
     } casos[] = {
-        {2, "&Nuevo", "En&contra", "&Salir", "Listado", "&Añade", "Desea borrar el registro?"},
-        {3, "&New", "&Find", "E&xit", "Report", "&Adds", "Do you delete record?"},
-        {1, "&Novo", "&Localiza", "&Sair", "Listagem ", "&Adiciona", "Deseja excluir registro?"},
+        {2, "&Nuevo", "En&contra", "&Salir", "Listado", "&Añade", "¿Desea borrar el registro?",
+         "&Busca", "Crea un nuevo registro", "&Graba"},
+        {3, "&New", "&Find", "E&xit", "Report", "&Adds", "Do you delete record?", "&Search",
+         "Creates a new record", "&Save"},
+        {1, "&Novo", "&Localiza", "&Sair", "Listagem ", "&Adiciona", "Deseja excluir registro?",
+         "&Pesquisa", "Cria um novo registro", "&Grava"},
     };
     for (const Caso& c : casos) {
         idioma.setActiveLanguage(c.idioma);
@@ -38,20 +42,21 @@ TEST_F(Translations, BasesFollowTheActiveLanguage) {
         EXPECT_EQ(lista->Novo1->text(), novo);
         EXPECT_EQ(lista->B_Localiza->text(), QString::fromUtf8(c.localiza));
         EXPECT_EQ(lista->B_Sair->text(), QString::fromUtf8(c.sair));
-        EXPECT_EQ(lista->B_Pesquisa_Principal->text(), "&Pesquisa"); // no translation
+        EXPECT_EQ(lista->B_Pesquisa_Principal->text(), QString::fromUtf8(c.pesquisa));
         EXPECT_EQ(lista->IDS_0(), QString::fromUtf8(c.listagem));
-        EXPECT_EQ(lista->B_Novo->toolTip(), "Cria um novo registro"); // hints stay Portuguese
+        EXPECT_EQ(lista->B_Novo->toolTip(), QString::fromUtf8(c.dica));
         EXPECT_EQ(cinco->B_Novo->text(), novo);
         EXPECT_EQ(cinco->Adiciona1->text(), QString::fromUtf8(c.adiciona));
-        EXPECT_EQ(cinco->Grava1->text(), "&Grava");
-        // The first family's buttons keep their Portuguese captions; its menu is translated.
-        EXPECT_EQ(dois->B_Novo->text(), "&Novo");
+        EXPECT_EQ(cinco->Grava1->text(), QString::fromUtf8(c.grava));
+        // The first family's buttons read as its menu items.
+        EXPECT_EQ(dois->B_Novo->text(), novo);
+        EXPECT_EQ(dois->B_Sair->text(), QString::fromUtf8(c.sair));
         EXPECT_EQ(dois->Novo1->text(), novo);
         ui->answer(compras::ui::No).answer(compras::ui::No);
         cinco->ExcluiRegistro(nullptr);
         dois->ExcluiRegistro(nullptr);
         EXPECT_EQ(ui->messages[ui->messages.size() - 2].text, QString::fromUtf8(c.pergunta));
-        EXPECT_EQ(ui->messages.back().text, "Deseja excluir registro?");
+        EXPECT_EQ(ui->messages.back().text, QString::fromUtf8(c.pergunta));
     }
 }
 

@@ -128,6 +128,24 @@ TEST_F(WorkspaceTest, PaymentConditionDiscount) {
     });
 }
 
+// The conditions offered in "Prazo Pagamento" come by their days: cash first, a fixed date by its
+// days from today, conditions without instalments last.
+TEST_F(WorkspaceTest, PaymentConditionsComeInTheOrderOfTheirDays) {
+    abre(kProcesso, [&] {
+        Query* prazos = painel(3)->Q_PrazoPagamento;
+        QStringList ordem;
+        for (prazos->first(); !prazos->eof(); prazos->next())
+            ordem << prazos->fieldByName("DESCRICAO")->asString();
+        ASSERT_GE(ordem.size(), 4);
+        EXPECT_EQ(ordem.first(), QString::fromUtf8("À VISTA")) << ordem.join(" | ").toStdString();
+        EXPECT_EQ(ordem.last(), "A COMBINAR (SEM PARCELAS)");
+        // 50 % in advance and 50 % at 30 days (15 days) before 30 days, which is before the fixed
+        // date 40 days ahead.
+        EXPECT_LT(ordem.indexOf("50% ANTECIPADO + 50% 30 DIAS"), ordem.indexOf("30 DIAS"));
+        EXPECT_LT(ordem.indexOf("30 DIAS"), ordem.indexOf("DATA FIXA"));
+    });
+}
+
 // Closing a quotation needs a validity still running: the closing flag goes back and nothing is
 // saved; with a valid date the closing is saved.
 TEST_F(WorkspaceTest, ValidityWhenClosingAQuotation) {

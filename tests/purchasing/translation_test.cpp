@@ -8,9 +8,12 @@
 #include "module/language.h"
 #include "purchasing/CotacaoCalculos.h"
 #include "purchasing/U_CotacaoCompra.h"
+#include "support/screenshot.h"
+#include "support/textosvisiveis.h"
 #include "workspace_support.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -36,7 +39,95 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// Every caption of the windows in Spanish and in English, against Portuguese: those that read the
+// same and never went through the translator, prefixed with the language. `traduzidos` is best
+// installed before the windows open (texts set once, at opening, are asked then). Labels that show
+// the data (`dados`, by object name) and names every language writes alike are not counted.
+QStringList captionsNotFollowing(const std::vector<QWidget*>& janelas, TextosTraduzidos& traduzidos,
+                                 const QStringList& dados = {}) {
+    TsiLangDispatcher idioma;
+    auto textos = [&](int numero) {
+        ativa(idioma, numero);
+        traduzidos.reinstala();
+        QApplication::processEvents();
+        QList<TextoVisivel> r;
+        for (QWidget* j : janelas)
+            r += textosVisiveis(j);
+        return r;
+    };
+    const QSet<QString> iguais{QStringLiteral("PDF"), QStringLiteral("Excel"),
+                               QStringLiteral("E-Mail"), QStringLiteral("Web")};
+    const QList<TextoVisivel> portugues = textos(1);
+    QStringList r;
+    for (const Idioma& i : kIdiomas) {
+        if (i.numero == 1)
+            continue;
+        for (const QString& t : naoTraduzidos(portugues, textos(i.numero), traduzidos, iguais)) {
+            const bool dado = std::any_of(dados.begin(), dados.end(),
+                                          [&](const QString& d) { return t.startsWith(d); });
+            if (!dado)
+                r << QString::fromLatin1(i.nome) + QStringLiteral(": ") + t;
+        }
+    }
+    ativa(idioma, 1);
+    return r;
+}
+
 class ListaIdiomaTest : public ListaFixture {};
+
+TEST_F(ListaIdiomaTest, EveryCaptionOfTheProcessListFollowsTheLanguage) {
+    TextosTraduzidos traduzidos;
+    // The companies to choose from are data.
+    EXPECT_EQ(captionsNotFollowing({lista}, traduzidos, {QStringLiteral("DBLookupComboBox1")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
+}
+
+// Opened in each language as a buyer of that language opens them (the language is chosen before):
+// every caption fits its control.
+TEST_F(ListaIdiomaTest, NoCaptionOfTheProcessListIsClippedInAnyLanguage) {
+    TsiLangDispatcher idioma;
+    for (const Idioma& i : kIdiomas) {
+        ativa(idioma, i.numero);
+        SCOPED_TRACE(i.nome);
+        EXPECT_EQ(legendasCortadas(lista).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+TEST_F(WorkspaceTest, NoCaptionOfTheWorkspaceIsClippedInAnyLanguage) {
+    TsiLangDispatcher idioma;
+    for (const Idioma& i : kIdiomas) {
+        ativa(idioma, i.numero);
+        SCOPED_TRACE(i.nome);
+        abre(2, [&] {
+            ASSERT_NE(painel(1), nullptr);
+            // The supplier grids' column widths are the buyer's own (kept per panel): their
+            // titles are not checked here.
+            QStringList cortadas = legendasCortadas(w);
+            cortadas.removeIf([](const QString& c) { return c.startsWith("cxGridFor_"); });
+            EXPECT_EQ(cortadas.join(QLatin1Char('\n')).toStdString(), "");
+            if (i.numero != 1)
+                screenshot(w, QStringLiteral("workspace_") + QString::fromLatin1(i.nome));
+            fecha();
+        });
+    }
+}
+
+TEST_F(WorkspaceTest, EveryCaptionOfTheWorkspaceFollowsTheLanguage) {
+    TextosTraduzidos traduzidos;
+    abre(2, [&] {
+        ASSERT_NE(painel(1), nullptr);
+        // The supplier's name and seller are data.
+        EXPECT_EQ(captionsNotFollowing({w}, traduzidos,
+                                       {QStringLiteral("txtRazaoFornecedor_"),
+                                        QStringLiteral("txtVendedorFornecedor_")})
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "");
+        fecha();
+    });
+}
 
 TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
     TsiLangDispatcher idioma;
@@ -98,6 +189,15 @@ protected:
     }
     finance::TF_CondicaoPagamentoCompra* lista = nullptr;
 };
+
+TEST_F(CondicaoIdiomaTest, EveryCaptionOfThePaymentConditionsFollowsTheLanguage) {
+    TextosTraduzidos traduzidos;
+    // The supplier groups to choose from are data.
+    EXPECT_EQ(captionsNotFollowing({lista}, traduzidos, {QStringLiteral("DBLookupComboBox1")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
+}
 
 TEST_F(CondicaoIdiomaTest, PaymentConditionRegisterFollowsTheLanguage) {
     TsiLangDispatcher idioma;

@@ -4,6 +4,7 @@
 #include "data/datasource.h"
 #include "data/field.h"
 #include "data/query.h"
+#include "measure.h"
 
 #include <QHeaderView>
 
@@ -47,6 +48,10 @@ QList<ListingColumn> gridColumns(const data::DBGrid* grid) {
         const Qt::Alignment byType = f && f->isNumeric() ? Qt::AlignRight : Qt::AlignLeft;
         c.dataAlignment = horizontal(spec ? spec->alignment : Qt::Alignment(), byType);
         c.displayFormat = spec ? spec->displayFormat : QString();
+        if (spec && spec->checkBox) {
+            c.checkBox = true;
+            c.checkedValue = spec->checkedValue;
+        }
         out << c;
     }
     return out;
@@ -72,36 +77,58 @@ bool rightAlignedField(GridKind kind, const data::Field* field) {
 
 QStringList layListing(Report& r, const ListingPage& page, data::Query* dataSet,
                        const QList<ListingColumn>& columns) {
-    QStringList leftOut;
-    double next = 0;
-    int index = 0;
-    page.header->height = kLineHeight + 2;
-    page.detail->height = kLineHeight;
+    const QFont base;
+    QFont bold(base);
+    bold.setBold(true);
+    // A title is never clipped: its column is at least as wide as it.
+    std::vector<double> widths;
+    double total = 0;
     for (const ListingColumn& c : columns) {
+        widths.push_back(std::max(c.width, textWidth(bold, c.caption) + 2 * kTextPadding + 1));
+        total += widths.back();
+    }
+    if (total > r.page.bandWidth() && r.page.orientation == Orientation::Portrait) {
+        r.page.orientation = Orientation::Landscape;
+        for (Element* e : page.movedOnTurn)
+            e->setLeft(e->left() + page.turnShift);
+    }
+    const double band = r.page.bandWidth();
+    const double points = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0;
+    double scale = 1;
+    if (total > band)
+        scale = std::max(band / total, std::min(1.0, kMinimumListingPoints / points));
+    QFont font(base);
+    font.setPointSizeF(points * scale);
+    bold.setPointSizeF(points * scale);
+    const double height = std::max(kLineHeight * scale, lineHeight(bold));
+
+    double x = 0;
+    int line = 0;
+    int index = 0;
+    for (const ListingColumn& c : columns) {
+        const double width = std::min(widths[size_t(index)] * scale, band);
         ++index;
-        const QRectF rect(next, 0, c.width, kLineHeight);
+        if (x > 0 && x + width > band + 0.01) {
+            ++line;
+            x = 0;
+        }
+        const QRectF rect(x, line * height, width, height);
         Label* title = page.header->addLabel(columnName(QStringLiteral("QRLabel_"), c, index),
                                              c.caption, rect);
-        title->font.setBold(true);
+        title->font = bold;
         title->alignment = c.titleAlignment | Qt::AlignVCenter;
         DBText* value = page.detail->addDBText(columnName(QStringLiteral("QRDBText_"), c, index),
                                                dataSet, c.fieldName, rect);
-        value->alignment = c.dataAlignment | Qt::AlignVCenter;
+        value->font = font;
+        value->alignment = (c.checkBox ? Qt::AlignHCenter : c.dataAlignment) | Qt::AlignVCenter;
         value->displayFormat = c.displayFormat;
-        if (value->right() > r.page.bandWidth() && r.page.orientation == Orientation::Portrait) {
-            r.page.orientation = Orientation::Landscape;
-            for (Element* e : page.movedOnTurn)
-                e->setLeft(e->left() + page.turnShift);
-        }
-        if (value->right() > r.page.bandWidth()) {
-            page.header->removeElement(title);
-            page.detail->removeElement(value);
-            leftOut << c.fieldName;
-            continue;
-        }
-        next = value->right();
+        if (c.checkBox)
+            value->setProperty(kCheckedValue, c.checkedValue);
+        x += width;
     }
-    return leftOut;
+    page.header->height = (line + 1) * height + 2;
+    page.detail->height = (line + 1) * height;
+    return {};
 }
 
 } // namespace compras::report

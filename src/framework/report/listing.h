@@ -27,6 +27,8 @@ struct ListingColumn {
     Qt::Alignment titleAlignment = Qt::AlignLeft;
     Qt::Alignment dataAlignment = Qt::AlignLeft;
     QString displayFormat;
+    bool checkBox = false; // printed as a mark
+    QVariant checkedValue = 1;
 };
 
 // The grid's columns in order, hidden ones included (flagged), with the grid's own alignments.
@@ -43,9 +45,18 @@ struct ListingPage {
     double turnShift;
 };
 
-// Lays the columns out from the left. A column that ends beyond the band turns a portrait page
-// to landscape (moving the page's right-hand controls); one that still does not fit is left
-// out, and later, narrower columns may still fit. Returns the fields left out.
+// The property of a listing's DBText that prints the field as a check mark: the value that checks
+// it (the grid's check boxes would print as 0 and 1).
+inline constexpr const char* kCheckedValue = "checkedValue";
+
+// The smallest type a listing shrinks to, in points: smaller is not read comfortably.
+inline constexpr double kMinimumListingPoints = 6.0;
+
+// Lays the columns out from the left, each at least as wide as its title. Columns that end beyond
+// the band turn a portrait page to landscape (moving the page's right-hand controls); when they
+// still do not fit, type and widths shrink together down to kMinimumListingPoints, and what still
+// does not fit goes on to further lines of the header and the detail. No column is left out: the
+// result (the fields left out) is empty, kept for the listings' callers.
 QStringList layListing(Report& r, const ListingPage& page, data::Query* dataSet,
                        const QList<ListingColumn>& columns);
 

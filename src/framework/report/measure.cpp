@@ -30,6 +30,14 @@ double textWidth(const QFont& font, const QString& text) {
     return QFontMetricsF(font, unitDevice()).horizontalAdvance(text);
 }
 
+QString fitText(const QFont& font, const QString& text, double width) {
+    // A little slack: a text measured exactly as wide as its room is drawn whole.
+    constexpr double kSlack = 0.5;
+    if (textWidth(font, text) <= width + kSlack)
+        return text;
+    return QFontMetricsF(font, unitDevice()).elidedText(text, Qt::ElideRight, width + kSlack);
+}
+
 QStringList wrapText(const QString& text, const QFont& font, double width) {
     QStringList lines;
     if (text.isEmpty())

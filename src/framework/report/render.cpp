@@ -38,9 +38,20 @@ void paintText(QPainter& p, const Item& it, double dpi) {
         return;
     p.setFont(deviceFont(it.font, dpi));
     p.setPen(it.color);
+    // A right-aligned or centred text wider than its room would lose its beginning: it keeps it
+    // and shows by an ellipsis that it goes on.
+    // A left-aligned text is clipped at its end as it always was.
+    const QRectF room = inset(it.rect);
+    Qt::Alignment alignment = it.alignment;
+    QString text = it.text;
+    if (!(alignment & Qt::AlignLeft) && (alignment & Qt::AlignHorizontal_Mask)) {
+        text = fitText(it.font, it.text, room.width());
+        if (text != it.text)
+            alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    }
     p.save();
     p.setClipRect(it.rect);
-    p.drawText(inset(it.rect), textFlags(it.alignment), it.text);
+    p.drawText(room, textFlags(alignment), text);
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "data/field.h"
 #include "data/format.h"
 #include "data/query.h"
+#include "listing.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,6 +61,12 @@ QString DBText::currentText() const {
     data::Field* f = field();
     if (!f || dataSet->isEmpty())
         return QString();
+    // A listing's column of check boxes (kCheckedValue set, see listing.cpp) prints marks.
+    if (const QVariant marcado = property(kCheckedValue); marcado.isValid()) {
+        const QVariant v = f->value();
+        return !data::isNull(v) && v.toString() == marcado.toString() ? QStringLiteral("\u2611")
+                                                                      : QStringLiteral("\u2610");
+    }
     if (displayFormat.isEmpty() || f->onGetText)
         return f->displayText();
     return data::displayText(f->value(), displayFormat);

@@ -1,5 +1,6 @@
 #include "standardpage.h"
 
+#include "measure.h"
 #include "module/routines.h"
 
 namespace compras::report {
@@ -36,9 +37,15 @@ void buildFooter(Report& r, StandardPage& p, const StandardPageNames& n) {
     p.footerRule = p.footer->addShape(n.footerRule, ShapeKind::HorizontalLine, QRectF(0, 0, 0, 4));
     p.footerRule->parentWidth = true;
     p.product = p.footer->addLabel(n.product, QString(), QRectF(0, 5, 260, 15));
-    p.issuedLabel = p.footer->addLabel(n.issuedLabel, QString(), QRectF(430, 5, 55, 15));
+    // The date and time end where they always did; they take the room their widest text needs
+    // in the report's type (narrower room cut the seconds), and their label moves along.
+    const double emissao = std::max(
+        112.0, textWidth(QFont(), QStringLiteral("00/00/0000 00:00:00")) + 2 * kTextPadding + 2);
+    p.issuedLabel =
+        p.footer->addLabel(n.issuedLabel, QString(), QRectF(600 - emissao - 58, 5, 55, 15));
     p.issuedLabel->alignment = Qt::AlignRight | Qt::AlignVCenter;
-    p.issuedAt = p.footer->addSysData(n.issuedAt, SysDataKind::DateTime, QRectF(488, 5, 112, 15));
+    p.issuedAt = p.footer->addSysData(n.issuedAt, SysDataKind::DateTime,
+                                      QRectF(600 - emissao, 5, emissao, 15));
     p.pageLabel = p.footer->addLabel(n.pageLabel, QString(), QRectF(604, 5, 52, 15));
     p.pageLabel->alignment = Qt::AlignRight | Qt::AlignVCenter;
     p.pageNumber =
