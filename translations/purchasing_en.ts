@@ -1172,6 +1172,10 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>This supplier cannot win: no values were typed for it !</translation>
     </message>
+    <message>
+        <source>O código %1 informado em %2 não está cadastrado.</source>
+        <translation>The code %1 entered in %2 is not registered.</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>

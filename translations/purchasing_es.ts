@@ -1172,6 +1172,10 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron valores para el mismo !</translation>
     </message>
+    <message>
+        <source>O código %1 informado em %2 não está cadastrado.</source>
+        <translation>El código %1 informado en %2 no está registrado.</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>

@@ -82,6 +82,24 @@ TEST_F(AnexoTest, AttachOpenAndRemove) {
     });
 }
 
+// A type the system has no program for: the buyer is told so, naming the file.
+TEST_F(AnexoTest, NoProgramForTheTypeIsSaid) {
+    abre(2, [&] {
+        PainelFornecedor* p = painel(3);
+        ui->answerFile(arquivo("Proposta.xyz", "dados"));
+        p->btnAdicDocumento->click();
+        ui->systemOpens = false;
+        ui->answer(compras::ui::Ok);
+        QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
+        ASSERT_EQ(ui->opened.size(), 1);
+        ASSERT_NE(ui->lastMessage(), nullptr);
+        EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
+        EXPECT_EQ(ui->lastMessage()->text,
+                  "Não foi possível abrir \"Proposta.xyz\": não há um programa registrado no "
+                  "sistema para este tipo de arquivo.");
+    });
+}
+
 // A stored name with folders in it is written under its last part only, inside the folder. (The
 // database refuses such a name now; one stored before its check is planted with the check set
 // aside.)
