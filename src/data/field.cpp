@@ -4,6 +4,8 @@
 #include "format.h"
 #include "query.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -71,7 +73,12 @@ void Field::setValue(const QVariant& v) {
 }
 
 void Field::focusControl() {
-    emit owner_->focusRequested(this);
+    // Once the operation that refused the value is over: moving the focus runs the exit handlers
+    // of the control it leaves, which must not run inside a save being undone.
+    QTimer::singleShot(0, owner_, [q = QPointer<Query>(owner_), nome = name_] {
+        if (Field* f = q ? q->findField(nome) : nullptr)
+            emit q->focusRequested(f);
+    });
 }
 
 bool Field::modified() const {

@@ -244,7 +244,8 @@ TEST_F(ControlsTest, DatabaseRefusalNamesTheFieldAndFocusesIt) {
             EXPECT_EQ(e.fieldName().toLower(), caso.campo);
             EXPECT_EQ(e.sqlState(), caso.estado);
         }
-        // The refused value's cell, on the record's row.
+        // The refused value's cell, on the record's row (once the save is over).
+        QApplication::processEvents();
         EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, std::max(caso.coluna, 0)));
         q.cancelUpdates();
     }
@@ -301,4 +302,33 @@ TEST_F(ControlsTest, ValueWhoseConsequenceIsRefusedIsRefusedItself) {
     EXPECT_THROW(q.fieldByName("tipo")->setAsInteger(1000000), InvalidValueError);
     EXPECT_EQ(q.fieldByName("tipo")->asInteger(), 20);
     EXPECT_DOUBLE_EQ(q.fieldByName("valor")->asFloat(), 20000);
+}
+
+// A value wider than its place is known to be cut (drawn with an ellipsis, whole on hover); one
+// that fits is not.
+TEST_F(ControlsTest, CutTextsAreKnown) {
+    execSql("UPDATE ficha SET nome = 'FARINHA DE TRIGO ESP' WHERE id = 1");
+    q.open();
+    struct Grade : DBGrid {
+        using DBGrid::textCut;
+    } grid;
+    grid.setDataSource(&ds);
+    grid.setColumns({GridColumn{"nome", "Nome"}, GridColumn{"valor", "Valor"}});
+    grid.show();
+    QWidget janela;
+    auto* texto = new DBText(&janela);
+    texto->bind(&ds, "NOME");
+    janela.show();
+    struct Caso {
+        int largura;
+        bool cortado;
+    };
+    for (const Caso& c : {Caso{30, true}, Caso{600, false}}) {
+        SCOPED_TRACE(c.largura);
+        grid.setColumnWidth(0, c.largura);
+        texto->resize(c.largura, 20);
+        EXPECT_EQ(grid.textCut(grid.model()->index(0, 0)), c.cortado);
+        EXPECT_EQ(texto->textCut(), c.cortado);
+        EXPECT_EQ(texto->text(), "FARINHA DE TRIGO ESP"); // the value itself is whole
+    }
 }

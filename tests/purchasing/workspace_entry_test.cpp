@@ -6,9 +6,11 @@
 #include "module/catalogoerros.h"
 #include "workspace_support.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -73,6 +75,7 @@ TEST_F(WorkspaceTest, RefusedSaveKeepsTheRowInEditOnTheRefusedField) {
         digitaItem("VALOR_UNITARIO_3", 7);
         digitaItem("MARCA_3", "RECUSADA");
         salva();
+        QApplication::processEvents();
         ASSERT_EQ(erros.excecoes.size(), 1u) << erros.textos.join('\n').toStdString();
         const QString texto = mensagem(erros.excecoes[0]);
         EXPECT_TRUE(texto.contains(campo("MARCA_3")->displayLabel())) << texto.toStdString();
@@ -150,6 +153,52 @@ TEST_F(WorkspaceTest, ConditionRegisteredFromThePanelGivesItsDiscount) {
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
         EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
         EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
+    });
+}
+
+// Searching again ("Localiza") lays the suppliers out as the opening did: their grids keep their
+// height, level with the material list.
+TEST_F(WorkspaceTest, SearchingAgainKeepsTheSupplierGridsHeight) {
+    abre(kProcesso, [&] {
+        QApplication::processEvents();
+        std::vector<int> antes;
+        for (int n = 1; n <= 3; ++n)
+            antes.push_back(painel(n)->cxGridFor->height());
+        const int material = w->cxGridDBTableView5->viewport()->height();
+        w->B_Localiza->click();
+        QApplication::processEvents();
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(painel(n)->cxGridFor->height(), antes[size_t(n - 1)]) << n;
+        EXPECT_EQ(w->cxGridDBTableView5->viewport()->height(), material);
+    });
+}
+
+// A number is never cut: a price with many digits widens its column, and the supplier's panel
+// grows (the workspace scrolls) instead of squeezing the other columns.
+TEST_F(WorkspaceTest, NumbersAreNeverCut) {
+    abre(kProcesso, [&] {
+        material(kSemPreco);
+        digitaItem("QUANTIDADE_COMPRA_3", 35);
+        digitaItem("VALOR_UNITARIO_3", 999999999.12345);
+        QApplication::processEvents();
+        auto* grade = painel(3)->cxGridFor;
+        const int margens =
+            (grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1) * 2;
+        for (const char* nome : {"VALOR_UNITARIO", "VALOR_TOTAL", "QUANTIDADE_COMPRA"}) {
+            SCOPED_TRACE(nome);
+            const int coluna = painel(3)->coluna(nome)->Index();
+            for (int r = 0; r < grade->model()->rowCount(); ++r) {
+                const QString texto = grade->model()->index(r, coluna).data().toString();
+                EXPECT_LE(grade->fontMetrics().horizontalAdvance(texto) + margens,
+                          grade->columnWidth(coluna))
+                    << texto.toStdString();
+            }
+        }
+        EXPECT_GT(painel(3)->width(), compras::purchasing::kLarguraPainel);
+        EXPECT_GE(painel(3)->width(), grade->horizontalHeader()->length());
+        // The panels stay side by side.
+        EXPECT_EQ(painel(2)->x() + painel(2)->width(), painel(3)->x());
+        w->Q_Material->cancel();
     });
 }
 
