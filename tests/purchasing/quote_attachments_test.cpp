@@ -86,16 +86,18 @@ TEST_F(AnexoTest, AttachOpenAndRemove) {
 TEST_F(AnexoTest, NoProgramForTheTypeIsSaid) {
     abre(2, [&] {
         PainelFornecedor* p = painel(3);
-        ui->answerFile(arquivo("Proposta.xyz", "dados"));
+        ui->answerFile(arquivo("Proposta.pdf", "dados"));
         p->btnAdicDocumento->click();
+        ASSERT_TRUE(erros.textos.isEmpty()) << erros.textos.join(QChar(10)).toStdString();
+        ASSERT_EQ(p->txtAnexo->text(), "Proposta.pdf");
         ui->systemOpens = false;
         ui->answer(compras::ui::Ok);
-        QTest::mouseClick(p->txtAnexo, Qt::LeftButton);
+        compras::data::guarded([&] { w->AbreAnexo(p); });
         ASSERT_EQ(ui->opened.size(), 1);
         ASSERT_NE(ui->lastMessage(), nullptr);
         EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
         EXPECT_EQ(ui->lastMessage()->text,
-                  "Não foi possível abrir \"Proposta.xyz\": não há um programa registrado no "
+                  "Não foi possível abrir \"Proposta.pdf\": não há um programa registrado no "
                   "sistema para este tipo de arquivo.");
     });
 }
