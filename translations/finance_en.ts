@@ -110,6 +110,10 @@
         <source>Atenção! Forma de Pagamento não cadatrada!</source>
         <translation>Warning! Payment Method not registered!</translation>
     </message>
+    <message>
+        <source>Soma do percentual das parcelas ultrapassou 100%</source>
+        <translation>The instalments&apos; percentages add up to more than 100%</translation>
+    </message>
 </context>
 <context>
     <name>compras::finance::TF_IdentificacaoCreditoPagar</name>

@@ -110,6 +110,10 @@
         <source>Atenção! Forma de Pagamento não cadatrada!</source>
         <translation>¡Atención! ¡Forma de Pago no registrada!</translation>
     </message>
+    <message>
+        <source>Soma do percentual das parcelas ultrapassou 100%</source>
+        <translation>La suma del porcentaje de las cuotas superó el 100%</translation>
+    </message>
 </context>
 <context>
     <name>compras::finance::TF_IdentificacaoCreditoPagar</name>

@@ -71,6 +71,22 @@
         <source>A operação foi cancelada.</source>
         <translation>The operation was cancelled.</translation>
     </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2: o menor valor aceito é %3.</source>
+        <translation>The value &quot;%1&quot; is not allowed in %2: the smallest value accepted is %3.</translation>
+    </message>
+    <message>
+        <source>%1 deve ser informado.</source>
+        <translation>%1 must be filled in.</translation>
+    </message>
+    <message>
+        <source>O valor informado em %1 não está cadastrado.</source>
+        <translation>The value entered in %1 is not registered.</translation>
+    </message>
+    <message>
+        <source>O valor informado em %1 não é permitido.</source>
+        <translation>The value entered in %1 is not allowed.</translation>
+    </message>
 </context>
 <context>
     <name>compras::ArquivosTemporarios</name>
@@ -166,6 +182,10 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: não há um programa registrado no sistema para este tipo de arquivo.</source>
+        <translation>Could not open &quot;%1&quot;: the system has no program registered for this type of file.</translation>
     </message>
 </context>
 </TS>

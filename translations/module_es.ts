@@ -71,6 +71,22 @@
         <source>A operação foi cancelada.</source>
         <translation>La operación fue cancelada.</translation>
     </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é permitido em %2: o menor valor aceito é %3.</source>
+        <translation>El valor &quot;%1&quot; no está permitido en %2: el menor valor aceptado es %3.</translation>
+    </message>
+    <message>
+        <source>%1 deve ser informado.</source>
+        <translation>%1 debe ser informado.</translation>
+    </message>
+    <message>
+        <source>O valor informado em %1 não está cadastrado.</source>
+        <translation>El valor informado en %1 no está registrado.</translation>
+    </message>
+    <message>
+        <source>O valor informado em %1 não é permitido.</source>
+        <translation>El valor informado en %1 no está permitido.</translation>
+    </message>
 </context>
 <context>
     <name>compras::ArquivosTemporarios</name>
@@ -166,6 +182,10 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: não há um programa registrado no sistema para este tipo de arquivo.</source>
+        <translation>No fue posible abrir &quot;%1&quot;: no hay un programa registrado en el sistema para este tipo de archivo.</translation>
     </message>
 </context>
 </TS>

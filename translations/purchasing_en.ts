@@ -1224,6 +1224,10 @@
         <source>Excluindo material(is). Por favor aguarde...</source>
         <translation>Removing material(s). Please wait...</translation>
     </message>
+    <message>
+        <source>O código %1 informado em %2 não está cadastrado.</source>
+        <translation>The code %1 entered in %2 is not registered.</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>

@@ -1224,6 +1224,10 @@
         <source>Excluindo material(is). Por favor aguarde...</source>
         <translation>Excluyendo material(es). Por favor espere...</translation>
     </message>
+    <message>
+        <source>O código %1 informado em %2 não está cadastrado.</source>
+        <translation>El código %1 informado en %2 no está registrado.</translation>
+    </message>
 </context>
 <context>
     <name>compras::purchasing::TF_CotacaoCompraDetalheCredito</name>

@@ -354,7 +354,8 @@ void Database::raise(PGresult* res) const {
         text += QStringLiteral("\nHINT:  ") + hint;
     if (!context.isEmpty())
         text += QStringLiteral("\nCONTEXT:  ") + context;
-    throw DatabaseError(text, state, primary, detail, field(PG_DIAG_CONSTRAINT_NAME));
+    throw DatabaseError(text, state, primary, detail, field(PG_DIAG_CONSTRAINT_NAME),
+                        field(PG_DIAG_TABLE_NAME), field(PG_DIAG_COLUMN_NAME));
 }
 
 ResultPtr Database::exec(const QString& sql, const Params& params) {

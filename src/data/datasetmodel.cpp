@@ -7,6 +7,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolTip>
 
 namespace compras::data {
 
@@ -44,6 +48,7 @@ void DatasetModel::connectDataSet() {
             endRemoveRows();
         });
         connect(q, &Query::currentChanged, this, &DatasetModel::currentRowChanged);
+        connect(q, &Query::focusRequested, this, &DatasetModel::focusRequested);
     }
     reset();
 }
@@ -153,9 +158,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     Query* q = dataSet();
     const GridColumn* c = columnSpec(index.column());
+    lastEditRefused_ = false;
     if (!q || !c || readOnly_ || c->readOnly)
         return false;
     bool done = false;
+    auto refused = qScopeGuard([&] { lastEditRefused_ = !done && role == Qt::EditRole; });
     guarded([&] {
         Field* f = q->fieldByName(c->fieldName);
         if (f->readOnly())
@@ -223,6 +230,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
     connect(model_, &DatasetModel::currentRowChanged, this, &DBGrid::followDataset);
+    connect(model_, &DatasetModel::focusRequested, this, &DBGrid::focusField);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
         if (Query* q = model_->dataSet())
@@ -296,6 +304,96 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     // A refused move (a record that could not be posted) keeps the grid on the dataset's row.
     if (q->recNo() - 1 != current.row())
         followDataset(q->recNo() - 1);
+}
+
+void DBGrid::focusField(Field* f) {
+    const int column = f ? model_->columnOfField(f->fieldName()) : -1;
+    Query* q = model_->dataSet();
+    if (column < 0 || isColumnHidden(column) || !isVisible() || !q || q->recNo() < 1)
+        return;
+    setCurrentIndex(model_->index(q->recNo() - 1, column));
+    setFocus(Qt::OtherFocusReason);
+}
+
+void DBGrid::commitData(QWidget* editor) {
+    // The error's message box takes the focus from the editor, which commits once more.
+    if (committing_)
+        return;
+    committing_ = true;
+    QTableView::commitData(editor);
+    committing_ = false;
+    refused_ = model_->lastEditRefused();
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (committing_)
+        return; // the focus went to the message of a commit still running
+    if (refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    refused_ = false;
+    const bool proxima = hint == QAbstractItemDelegate::EditNextItem;
+    const bool sai = (proxima || hint == QAbstractItemDelegate::EditPreviousItem) &&
+                     !moveCursor(proxima ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
+    QTableView::closeEditor(editor, hint);
+    if (sai)
+        QWidget::focusNextPrevChild(proxima);
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious)
+        return QTableView::moveCursor(action, modifiers);
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid())
+        return QModelIndex();
+    // Whether a column is editable is the column's (and its field's), the same on every row.
+    QList<int> editaveis;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c) && (model_->flags(model_->index(atual.row(), c)) &
+                                   (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+            editaveis << c;
+    if (editaveis.isEmpty())
+        return QModelIndex();
+    if (action == MoveNext) {
+        for (int c : editaveis)
+            if (c > atual.column())
+                return model_->index(atual.row(), c);
+        return atual.row() + 1 < model_->rowCount()
+                   ? model_->index(atual.row() + 1, editaveis.first())
+                   : QModelIndex();
+    }
+    for (auto it = editaveis.crbegin(); it != editaveis.crend(); ++it)
+        if (*it < atual.column())
+            return model_->index(atual.row(), *it);
+    return atual.row() > 0 ? model_->index(atual.row() - 1, editaveis.last()) : QModelIndex();
+}
+
+bool DBGrid::textCut(const QModelIndex& index) const {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    QFont font = this->font();
+    if (const QVariant f = index.data(Qt::FontRole); f.canConvert<QFont>())
+        font = f.value<QFont>();
+    // The item delegate's margins: the focus frame's on each side, plus one.
+    const int margin = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
+    return QFontMetrics(font).horizontalAdvance(text) > visualRect(index).width() - margin;
+}
+
+bool DBGrid::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(e);
+    auto* he = static_cast<QHelpEvent*>(e);
+    const QModelIndex index = indexAt(he->pos());
+    if (index.isValid() && textCut(index))
+        QToolTip::showText(he->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                           visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {

@@ -60,9 +60,14 @@ public:
 
     // Re-reads everything (after the column set or the dataset's fields changed).
     void reset();
+    // Whether the last edit through setData was refused (a text that is no number, a value the
+    // field does not take): the grid keeps its editor open on the typed text.
+    bool lastEditRefused() const { return lastEditRefused_; }
 
 signals:
     void currentRowChanged(int row);
+    // A control showing the field should take the focus (a value of it was refused).
+    void focusRequested(compras::data::Field* field);
 
 private:
     int effectiveColumnCount() const;
@@ -74,6 +79,7 @@ private:
     QList<GridColumn> columns_;
     QList<GridColumn> autoColumns_;
     bool readOnly_ = false;
+    bool lastEditRefused_ = false;
 };
 
 // A grid view bound to a data source: its current row is the dataset's current record.
@@ -99,9 +105,24 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A refused value keeps the cell's editor open, with the typed text, and the focus in it;
+    // Esc (which reverts) still closes it.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Tab and Shift+Tab go through the editable cells, row after row; past the last editable
+    // cell of the last row (or before the first of the first) there is none, and the focus
+    // leaves the grid.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // A cell whose text does not fit shows the whole text on hover.
+    bool viewportEvent(QEvent* e) override;
+    // Whether the cell's text is wider than the room the cell gives it.
+    bool textCut(const QModelIndex& index) const;
 
 private:
     void followDataset(int row);
+    void focusField(Field* f);
+    bool committing_ = false;
+    bool refused_ = false;
     int firstVisibleColumn() const;
     DatasetModel* model_;
     bool syncing_ = false;

@@ -13,7 +13,7 @@ Query* DataSource::dataSet() const {
 }
 
 void DataSource::setDataSet(Query* q) {
-    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_})
+    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_, &c8_})
         disconnect(*c);
     dataSet_ = q;
     if (q) {
@@ -24,6 +24,7 @@ void DataSource::setDataSet(Query* q) {
         c5_ = connect(q, &Query::updateRecordRequested, this, &DataSource::updateData);
         c6_ = connect(q, &Query::activeChanged, this, &DataSource::recordChanged);
         c7_ = connect(q, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
+        c8_ = connect(q, &Query::focusRequested, this, &DataSource::focusRequested);
     }
     emit dataSetChanged();
     emit recordChanged();
@@ -49,7 +50,7 @@ bool DataSource::edit() {
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
 
 void FieldLink::setDataSource(DataSource* ds) {
-    for (auto* c : {&a_, &b_, &c_, &d_})
+    for (auto* c : {&a_, &b_, &c_, &d_, &e_})
         disconnect(*c);
     source_ = ds;
     if (ds) {
@@ -57,6 +58,10 @@ void FieldLink::setDataSource(DataSource* ds) {
         b_ = connect(ds, &DataSource::updateData, this, &FieldLink::flush);
         c_ = connect(ds, &DataSource::stateChanged, this, &FieldLink::stateChanged);
         d_ = connect(ds, &DataSource::dataSetChanged, this, &FieldLink::refresh);
+        e_ = connect(ds, &DataSource::focusRequested, this, [this](Field* f) {
+            if (f && f == field())
+                emit focusRequested();
+        });
     }
     emit refresh();
 }

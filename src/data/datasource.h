@@ -31,10 +31,12 @@ signals:
     void stateChanged();
     // Editors should write what they hold into their fields now.
     void updateData();
+    // The control showing the field should take the focus (a value of it was refused).
+    void focusRequested(compras::data::Field* field);
 
 private:
     QPointer<Query> dataSet_;
-    QMetaObject::Connection c1_, c2_, c3_, c4_, c5_, c6_, c7_;
+    QMetaObject::Connection c1_, c2_, c3_, c4_, c5_, c6_, c7_, c8_;
     bool autoEdit_ = true;
 };
 
@@ -57,11 +59,13 @@ signals:
     void refresh();
     void flush();
     void stateChanged();
+    // The bound field was refused: the control should take the focus.
+    void focusRequested();
 
 private:
     QPointer<DataSource> source_;
     QString fieldName_;
-    QMetaObject::Connection a_, b_, c_, d_;
+    QMetaObject::Connection a_, b_, c_, d_, e_;
 };
 
 } // namespace compras::data

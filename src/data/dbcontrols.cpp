@@ -4,7 +4,10 @@
 #include "guard.h"
 #include "query.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
 
 namespace compras::data {
 
@@ -24,6 +27,11 @@ EditorLink::EditorLink(QObject* owner, std::function<void()> refresh, std::funct
     connect(this, &FieldLink::stateChanged, this, [this] { refresh_(); });
     if (flush_)
         connect(this, &FieldLink::flush, this, [this] { flush_(); });
+    connect(this, &FieldLink::focusRequested, this, [owner] {
+        auto* w = qobject_cast<QWidget*>(owner);
+        if (w && w->focusPolicy() != Qt::NoFocus && w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void EditorLink::bind(DataSource* ds, const QString& fieldName) {
@@ -413,6 +421,32 @@ void DBText::bind(DataSource* ds, const QString& fieldName) {
 void DBText::refresh() {
     Field* f = link_->field();
     setText(f ? f->displayText() : QString());
+}
+
+bool DBText::textCut() const {
+    return !wordWrap() && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+void DBText::paintEvent(QPaintEvent* e) {
+    if (!textCut()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const Qt::TextElideMode lado = alignment() & Qt::AlignRight ? Qt::ElideLeft : Qt::ElideRight;
+    p.drawText(contentsRect(), int(alignment()),
+               fontMetrics().elidedText(text(), lado, contentsRect().width()));
+}
+
+bool DBText::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && textCut()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 } // namespace compras::data

@@ -187,6 +187,13 @@ public:
     explicit DBText(QWidget* parent = nullptr);
     void bind(DataSource* ds, const QString& fieldName);
     FieldLink* link() const { return link_; }
+    // Whether the text is wider than the label: it is then drawn cut with an ellipsis on the side
+    // away from its alignment (never passing for a shorter value) and shown whole on hover.
+    bool textCut() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void refresh();

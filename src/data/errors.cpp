@@ -25,14 +25,39 @@ std::string textoAlterado(const QList<RecordChangedError::Change>& changes, bool
 
 } // namespace
 
+QString DatabaseError::refusedColumn() const {
+    if (sqlState_ == QLatin1String("23502"))
+        return column_.toLower();
+    if (sqlState_ != QLatin1String("23514") && sqlState_ != QLatin1String("23503"))
+        return QString();
+    // The parent's side of a foreign key: the row is refused, not a value of it.
+    if (primary_.startsWith(QLatin1String("update or delete on table")))
+        return QString();
+    QString nome = constraint_.toLower();
+    for (const char* fim : {"_check", "_fkey", "_finito"})
+        if (nome.endsWith(QLatin1String(fim))) {
+            nome.chop(int(qstrlen(fim)));
+            const QString tabela = table_.toLower() + QLatin1Char('_');
+            if (!table_.isEmpty() && nome.startsWith(tabela))
+                nome = nome.mid(tabela.size());
+            return nome;
+        }
+    return QString();
+}
+
 RecordChangedError::RecordChangedError(QList<Change> changes, bool deleted)
     : std::runtime_error(textoAlterado(changes, deleted)), changes_(std::move(changes)),
       deleted_(deleted) {}
 
 InvalidValueError::InvalidValueError(QString label, QString value)
-    : std::runtime_error(QStringLiteral("O valor '%1' não é permitido em %2.")
-                             .arg(value, label)
-                             .toStdString()),
+    : std::runtime_error(
+          QStringLiteral("O valor '%1' não é permitido em %2.").arg(value, label).toStdString()),
       label_(std::move(label)), value_(std::move(value)) {}
+
+InvalidValueError::InvalidValueError(QString label, QString value, double minimum)
+    : std::runtime_error(QStringLiteral("O valor '%1' de %2 é menor que %3.")
+                             .arg(value, label, variantToText(QVariant(minimum)))
+                             .toStdString()),
+      label_(std::move(label)), value_(std::move(value)), belowMinimum_(true), minimum_(minimum) {}
 
 } // namespace compras::data

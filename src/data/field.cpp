@@ -4,6 +4,9 @@
 #include "format.h"
 #include "query.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace compras::data {
@@ -26,11 +29,19 @@ namespace {
 
 // The largest magnitude a number of a document may have: a numeric(p, s) column holds less than
 // 10^(p - s); a plain numeric or a double is held below 10^15, beyond any price, quantity or total
-// of a purchase (and the limit of the database's checks).
-double limiteNumerico(int precisao, int escala) {
+// of a purchase (and the limit of the database's checks) - and below 10^(15 - d) when it is shown
+// with d decimals, so that what is shown is exactly what is held (15 significant digits).
+double limiteNumerico(int precisao, int escala, const QString& formato) {
     if (precisao > 0 && escala >= 0 && precisao - escala < 15)
         return std::pow(10.0, precisao - escala);
-    return 1e15;
+    const qsizetype ponto = formato.indexOf(QLatin1Char('.'));
+    int decimais = 0;
+    for (qsizetype i = ponto + 1;
+         ponto >= 0 && i < formato.size() &&
+         (formato[i] == QLatin1Char('0') || formato[i] == QLatin1Char('#'));
+         ++i)
+        ++decimais;
+    return std::pow(10.0, 15 - std::min(decimais, 10));
 }
 
 } // namespace
@@ -42,8 +53,12 @@ void Field::checkEntry(const QVariant& v) const {
         bool ok = false;
         const double d = variantToDouble(v, &ok);
         // Text that is no number at all is the conversion's to refuse.
-        if (ok && (!std::isfinite(d) || std::abs(d) >= limiteNumerico(size_, scale_)))
+        if (ok &&
+            (!std::isfinite(d) || std::abs(d) >= limiteNumerico(size_, scale_, displayFormat_)))
             throw InvalidValueError(displayLabel(), variantToText(v).trimmed());
+        if (ok && hasMinValue_ && d < minValue_)
+            throw InvalidValueError(displayLabel(), data::displayText(v, displayFormat_),
+                                    minValue_);
     } else if (type_ == FieldType::String && typeOfVariant(v) != FieldType::Blob) {
         const QString texto = variantToText(v);
         if (texto.contains(QChar(0)))
@@ -55,6 +70,15 @@ void Field::checkEntry(const QVariant& v) const {
 void Field::setValue(const QVariant& v) {
     checkEntry(v);
     owner_->setCurrentValue(*this, v);
+}
+
+void Field::focusControl() {
+    // Once the operation that refused the value is over: moving the focus runs the exit handlers
+    // of the control it leaves, which must not run inside a save being undone.
+    QTimer::singleShot(0, owner_, [q = QPointer<Query>(owner_), nome = name_] {
+        if (Field* f = q ? q->findField(nome) : nullptr)
+            emit q->focusRequested(f);
+    });
 }
 
 bool Field::modified() const {

@@ -72,6 +72,16 @@ public:
     // Text fields typed into through a bound editor are turned to upper case.
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool u) { upperCase_ = u; }
+    // The least number the field takes: what the database would refuse at the save is refused
+    // where it is typed (InvalidValueError naming the field).
+    void setMinValue(double m) {
+        minValue_ = m;
+        hasMinValue_ = true;
+    }
+    bool hasMinValue() const { return hasMinValue_; }
+    double minValue() const { return minValue_; }
+    // The controls showing the field take the focus (a value of it was refused).
+    void focusControl();
 
     // A BLOB field written in the current edit (whatever its value).
     bool modified() const;
@@ -98,6 +108,8 @@ private:
     bool visible_ = true;
     bool readOnly_ = false;
     bool upperCase_ = false;
+    bool hasMinValue_ = false;
+    double minValue_ = 0;
 };
 
 } // namespace compras::data

@@ -458,6 +458,8 @@ void Query::setCurrentValue(Field& f, const QVariant& v) {
     }
     if (f.onValidate)
         f.onValidate(f, nv);
+    const QVariant antes = editBuf_[size_t(f.index_)];
+    const char tocado = editTouched_[size_t(f.index_)];
     editBuf_[size_t(f.index_)] = nv;
     editTouched_[size_t(f.index_)] = 1;
     editModified_ = true;
@@ -465,8 +467,25 @@ void Query::setCurrentValue(Field& f, const QVariant& v) {
         emit fieldChanged(&f);
         emit recordChanged(current_);
     }
-    if (f.onChange)
+    if (!f.onChange)
+        return;
+    try {
         f.onChange(f);
+    } catch (const InvalidValueError&) {
+        // A value whose consequences cannot be held (a total beyond what a field takes) is
+        // refused with them: the field and what follows from it go back to what they were.
+        editBuf_[size_t(f.index_)] = antes;
+        editTouched_[size_t(f.index_)] = tocado;
+        if (!disableCount_) {
+            emit fieldChanged(&f);
+            emit recordChanged(current_);
+        }
+        try {
+            f.onChange(f);
+        } catch (const InvalidValueError&) {
+        }
+        throw;
+    }
 }
 
 // --- fields -----------------------------------------------------------------------------------
@@ -897,7 +916,8 @@ void Query::refreshCurrentRecord(const QVariantList& values) {
 void Query::refreshStoredValues(int row, const QHash<int, QVariant>& fresh) {
     requireActive();
     if (row < 0 || row >= int(rows_.size()))
-        throw DatasetError(QStringLiteral("%1: registro %2 inexistente").arg(objectName()).arg(row));
+        throw DatasetError(
+            QStringLiteral("%1: registro %2 inexistente").arg(objectName()).arg(row));
     if (row == current_ && state_ != DataSetState::Browse)
         throw DatasetError(QStringLiteral("%1: o registro está em edição").arg(objectName()));
     Row& r = rows_[size_t(row)];
@@ -985,6 +1005,15 @@ void Query::applyUpdates() {
         const Row& r = idx >= 0 ? rows_[size_t(idx)] : deleted_[size_t(-1 - idx)];
         updateObject_->apply(*this, idx, r.status);
     }
+}
+
+void Query::refuseField(const DatabaseError& e, const QString& suffix) {
+    const QString column = e.refusedColumn();
+    Field* f = column.isEmpty() ? nullptr : findField(column + suffix);
+    if (!f)
+        return;
+    f->focusControl();
+    throw FieldRefusedError(f->displayLabel(), f->fieldName(), e);
 }
 
 void Query::commitUpdates() {

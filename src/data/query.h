@@ -161,6 +161,12 @@ public:
     // Internal: the record's values as the update object binds them.
     QVariant pendingValue(int rowIndex, int fieldIndex, bool old) const;
 
+    // A database refusal of a value: when it names a column this dataset holds (as the field
+    // named the column plus `suffix`, for datasets with one column per supplier), the controls
+    // showing the field take the focus and FieldRefusedError, naming the field, is raised;
+    // otherwise nothing happens and the caller raises the database's error.
+    void refuseField(const DatabaseError& e, const QString& suffix = QString());
+
 signals:
     void activeChanged(bool active);
     void stateChanged();
@@ -172,6 +178,8 @@ signals:
     void rowInserted(int row);
     void rowRemoved(int row);
     void updateRecordRequested();
+    // A control showing the field should take the focus (Field::focusControl).
+    void focusRequested(compras::data::Field* field);
 
 private:
     struct RowValues {

@@ -95,6 +95,17 @@ const QStringList& UpdateSql::statementFor(UpdateStatus kind) const {
 }
 
 void UpdateSql::apply(Query& q, int rowIndex, UpdateStatus kind) {
+    try {
+        applyStatement(q, rowIndex, kind);
+    } catch (const DatabaseError& e) {
+        // A refused value names the field it was typed into.
+        if (kind != UpdateStatus::Deleted)
+            q.refuseField(e);
+        throw;
+    }
+}
+
+void UpdateSql::applyStatement(Query& q, int rowIndex, UpdateStatus kind) {
     if (!table_.isEmpty() && kind == UpdateStatus::Modified) {
         modifyChanged(q, rowIndex);
         return;

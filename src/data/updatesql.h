@@ -57,6 +57,7 @@ public:
     const QStringList& statementFor(UpdateStatus kind) const;
 
 private:
+    void applyStatement(Query& q, int rowIndex, UpdateStatus kind);
     void modifyChanged(Query& q, int rowIndex);
     // After a modify that found nothing to change: reads what is stored, refreshes the record and
     // raises RecordChangedError.

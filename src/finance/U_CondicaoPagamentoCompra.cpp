@@ -326,14 +326,15 @@ void TF_CondicaoPagamentoCompraDetalhe::montaConsulta() {
         QStringLiteral("        :CODIGO_FORMA_PAGAMENTO, :DATA, :PERCENTUAL_PAGAMENTO, "
                        ":GERAR_ADIANTAMENTO)"),
     };
-    Upd_Parcelas->setTable(
-        QStringLiteral("KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
-        {QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA_I")},
-        {{QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), {}, {}},
-         {QStringLiteral("CODIGO_FORMA_PAGAMENTO"), {}, {}},
-         {QStringLiteral("DATA"), {}, {}},
-         {QStringLiteral("PERCENTUAL_PAGAMENTO"), {}, {}},
-         {QStringLiteral("GERAR_ADIANTAMENTO"), {}, QStringLiteral("COALESCE(GERAR_ADIANTAMENTO, 0)")}});
+    Upd_Parcelas->setTable(QStringLiteral("KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
+                           {QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA_I")},
+                           {{QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), {}, {}},
+                            {QStringLiteral("CODIGO_FORMA_PAGAMENTO"), {}, {}},
+                            {QStringLiteral("DATA"), {}, {}},
+                            {QStringLiteral("PERCENTUAL_PAGAMENTO"), {}, {}},
+                            {QStringLiteral("GERAR_ADIANTAMENTO"),
+                             {},
+                             QStringLiteral("COALESCE(GERAR_ADIANTAMENTO, 0)")}});
     Upd_Parcelas->deleteSql = {
         QStringLiteral("DELETE FROM KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"),
         QStringLiteral(
@@ -586,7 +587,10 @@ void TF_CondicaoPagamentoCompraDetalhe::VerificaPercentual() {
         Q_Parcelas->post();
     if (!Q_Parcelas->active() || Q_Parcelas->isEmpty() || SomaCemPorCento(Q_Parcelas))
         return;
-    ui::error(tr("Soma do percentual das parcelas não atingiu 100%"), this);
+    ui::error(SomaParcelas(Q_Parcelas) > 100LL * 10000
+                  ? tr("Soma do percentual das parcelas ultrapassou 100%")
+                  : tr("Soma do percentual das parcelas não atingiu 100%"),
+              this);
     if (MainTable && MainTable->active() && MainTable->state() == DataSetState::Browse &&
         !MainTable->isEmpty())
         Altera();
@@ -594,13 +598,17 @@ void TF_CondicaoPagamentoCompraDetalhe::VerificaPercentual() {
 }
 
 bool TF_CondicaoPagamentoCompraDetalhe::SomaCemPorCento(data::Query* parcelas) {
+    return SomaParcelas(parcelas) == 100LL * 10000;
+}
+
+long long TF_CondicaoPagamentoCompraDetalhe::SomaParcelas(data::Query* parcelas) {
     // As the database keeps them (four decimals) and adds them: exactly, in ten-thousandths, so
     // that 33.33 + 33.33 + 33.34 is 100 and 50 + 49.99 is not.
     const int coluna = parcelas->fieldByName(QStringLiteral("PERCENTUAL_PAGAMENTO"))->index();
     long long soma = 0;
     for (int r = 0; r < parcelas->recordCount(); ++r)
         soma += std::llround(data::variantToDouble(parcelas->rowValue(r, coluna)) * 10000);
-    return soma == 100LL * 10000;
+    return soma;
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::DBEdit3Exit() {

@@ -107,6 +107,8 @@ public:
     void Grava() override;
     // Whether the instalments add up to exactly 100 % (as the database keeps and adds them).
     static bool SomaCemPorCento(data::Query* parcelas);
+    // The instalments' sum in ten-thousandths of a percent, as the database adds them.
+    static long long SomaParcelas(data::Query* parcelas);
 
 protected:
     void FormShow() override;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -152,6 +153,54 @@ QMenu* FormBase::popupMenu(QWidget* control) const {
 
 void FormBase::selectNext() {
     focusNextChild();
+}
+
+namespace {
+
+// The control of `w` that takes the focus from the keyboard: itself, or the first one inside it
+// (a radio group's checked button before the others).
+QWidget* alvoDoTeclado(QWidget* w) {
+    auto aceita = [](QWidget* c) {
+        return (c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled();
+    };
+    if (!w->isVisible() || !w->isEnabled())
+        return nullptr;
+    if (aceita(w))
+        return w;
+    const QList<QWidget*> dentro = w->findChildren<QWidget*>();
+    for (QWidget* c : dentro)
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isChecked() && aceita(c))
+            return c;
+    for (QWidget* c : dentro)
+        if (aceita(c))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+bool FormBase::focusNextPrevChild(bool next) {
+    const QList<QWidget*> ordem = ordemTabulacao();
+    QWidget* foco = focusWidget();
+    int atual = -1;
+    for (int i = 0; foco && i < ordem.size() && atual < 0; ++i)
+        if (ordem[i] && (ordem[i] == foco || ordem[i]->isAncestorOf(foco)))
+            atual = i;
+    if (atual < 0)
+        return QDialog::focusNextPrevChild(next);
+    for (int passo = 1; passo <= ordem.size(); ++passo) {
+        const int n = int(ordem.size());
+        QWidget* w = ordem[((atual + (next ? passo : -passo)) % n + n) % n];
+        if (QWidget* alvo = w ? alvoDoTeclado(w) : nullptr) {
+            alvo->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // A control scrolled out of sight comes into it.
+            for (QWidget* p = alvo->parentWidget(); p && p != this; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p))
+                    area->ensureWidgetVisible(alvo, 0, 0);
+            return true;
+        }
+    }
+    return QDialog::focusNextPrevChild(next);
 }
 
 bool FormBase::applyEnterRule(EnterRule rule, QKeyEvent* e) {
@@ -432,6 +481,9 @@ bool FormBase::dispatchShortcut(QWidget* focus, QKeyEvent* e) {
 bool FormBase::handleKey(QWidget* focus, QKeyEvent* e) {
     if (e->isAutoRepeat() && isEnterKey(e))
         return false;
+    // Esc in a grid's cell editor cancels the cell's edit only; a second Esc is the window's.
+    if (e->key() == Qt::Key_Escape && inCellEditor(focus))
+        return false;
     bool handled = false;
     data::guarded([&] {
         if (dispatchShortcut(focus, e)) {
@@ -524,6 +576,11 @@ data::DBGrid* gridOf(QWidget* w) {
             break;
     }
     return nullptr;
+}
+
+bool inCellEditor(QWidget* w) {
+    data::DBGrid* g = gridOf(w);
+    return g && w != g && g->viewport()->isAncestorOf(w);
 }
 
 bool isPlainGrid(QWidget* w) {

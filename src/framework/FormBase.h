@@ -129,6 +129,12 @@ protected:
     }
     // Sets every text of the window; runs at construction and when the language changes.
     virtual void retranslateUi() {}
+    // The order Tab and Enter take through the window's controls, when the window sets one (its
+    // controls move while it is open); empty: the order the controls were created in. A control
+    // stands for itself and the controls inside it; the hidden and disabled are passed over, and
+    // after the last comes the first again.
+    virtual QList<QWidget*> ordemTabulacao() const { return {}; }
+    bool focusNextPrevChild(bool next) override;
     // Drops what the window holds unsaved (the window is leaving without saving it, after its
     // session was lost): every dataset of the window back to what it last read or wrote.
     virtual void DescartaAlteracoes();
@@ -191,8 +197,9 @@ private:
 FormBase* formOf(QObject* o);
 
 // Enter rules shared by the bases.
-bool isPlainGrid(QWidget* w); // a plain data grid (not a grid-suite view), or inside one
-bool isSuiteGrid(QWidget* w); // a grid-suite view, or inside one
+bool isPlainGrid(QWidget* w);  // a plain data grid (not a grid-suite view), or inside one
+bool inCellEditor(QWidget* w); // the editor of a grid's cell (or inside one)
+bool isSuiteGrid(QWidget* w);  // a grid-suite view, or inside one
 bool isMultiLineText(QWidget* w);
 data::DBGrid* gridOf(QWidget* w);
 // The grid's selected column one to the right, from the last back to the first.

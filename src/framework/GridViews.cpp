@@ -7,16 +7,23 @@
 #include "module/language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 #include <climits>
 
 namespace compras::framework {
@@ -334,11 +341,22 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
     connect(m, &QAbstractItemModel::rowsInserted, footer_, repaintFooter);
     connect(m, &QAbstractItemModel::rowsRemoved, footer_, repaintFooter);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaintFooter);
+    // Numbers are never cut: the widths follow the data.
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { fitColumns(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { fitColumns(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
     wireHeader();
 }
 
 void TcxGridDBTableView::wireHeader() {
     horizontalHeader()->viewport()->installEventFilter(this);
+    // A width the buyer drags is the buyer's (the view's own fitting is not).
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int largura) {
+                if (autoWidth_ && !ajustando_ && (QApplication::mouseButtons() & Qt::LeftButton))
+                    guardaLarguraDoUsuario(section, largura);
+            });
     connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, [this] {
         if (footerVisible_)
             footer_->update();
@@ -617,28 +635,115 @@ void TcxGridDBTableView::setDataRowHeight(int h) {
     verticalHeader()->setDefaultSectionSize(h);
 }
 
-void TcxGridDBTableView::fitColumns() {
-    if (!autoWidth_)
+namespace {
+QString chaveLargura(const QString& grade, const QString& coluna) {
+    return QStringLiteral("larguras/%1/%2").arg(grade, coluna);
+}
+} // namespace
+
+void TcxGridDBTableView::leLargurasDoUsuario() {
+    largurasLidas_ = true;
+    if (objectName().isEmpty())
         return;
-    // Widths shared out in the proportions the columns were given.
-    int total = 0;
+    QSettings ajustes;
+    for (TcxGridColumn* c : columns_) {
+        const QVariant v = ajustes.value(chaveLargura(objectName(), c->objectName()));
+        if (v.isValid() && v.toInt() > 0)
+            largurasDoUsuario_.insert(c->objectName(), v.toInt());
+    }
+}
+
+void TcxGridDBTableView::guardaLarguraDoUsuario(int column, int largura) {
+    TcxGridColumn* c = Columns(column);
+    if (!c || objectName().isEmpty() || c->objectName().isEmpty() || largura <= 0)
+        return;
+    largurasDoUsuario_.insert(c->objectName(), largura);
+    QSettings().setValue(chaveLargura(objectName(), c->objectName()), largura);
+    fitColumns();
+}
+
+int TcxGridDBTableView::larguraMinima(int column) const {
+    TcxGridColumn* c = columns_[column];
+    const int doUsuario = largurasDoUsuario_.value(c->objectName(), 0);
+    data::Field* f = c->Field();
+    if (!f || !f->isNumeric())
+        return std::max(doUsuario, 8);
+    // The widest value as the cells show it (its margins included), and the title's.
+    const QFontMetrics fm(font());
+    const int margens =
+        (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
+    int largura = horizontalHeader()->fontMetrics().horizontalAdvance(c->Caption()) + margens;
+    const int linhas = std::min(model()->rowCount(), 5000);
+    for (int r = 0; r < linhas; ++r)
+        largura = std::max(
+            largura,
+            fm.horizontalAdvance(model()->index(r, column).data(Qt::DisplayRole).toString()) +
+                margens);
+    return std::max(largura, doUsuario);
+}
+
+void TcxGridDBTableView::fitColumns() {
+    if (!autoWidth_ || ajustando_)
+        return;
+    if (!largurasLidas_)
+        leLargurasDoUsuario();
+    ajustando_ = true;
+    auto fim = qScopeGuard([this] { ajustando_ = false; });
     QList<int> visible;
+    QHash<int, int> minimo;
+    int necessaria = 0;
     for (TcxGridColumn* c : columns_)
         if (!isColumnHidden(c->Index())) {
             visible << c->Index();
-            total += c->Width() > 0 ? c->Width() : 64;
+            minimo[c->Index()] = larguraMinima(c->Index());
+            necessaria += minimo[c->Index()];
         }
-    const int avail = viewport()->width();
-    if (visible.isEmpty() || total <= 0 || avail <= 0)
-        return;
-    int used = 0;
-    for (int k = 0; k < visible.size(); ++k) {
-        TcxGridColumn* c = columns_[visible[k]];
-        const int w0 = c->Width() > 0 ? c->Width() : 64;
-        const int w = k + 1 == visible.size() ? avail - used : w0 * avail / total;
-        setColumnWidth(visible[k], std::max(w, 8));
-        used += w;
+    necessaria +=
+        2 * frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    if (necessaria != larguraNecessaria_) {
+        larguraNecessaria_ = necessaria;
+        emit larguraNecessariaMudou(necessaria);
     }
+    const int avail = viewport()->width();
+    if (visible.isEmpty() || avail <= 0)
+        return;
+    // Widths shared out in the proportions the columns were given; a column whose share is below
+    // its least takes its least, and the others share what is left.
+    QSet<int> fixas;
+    QHash<int, int> largura;
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        int resto = avail, peso = 0;
+        for (int i : visible) {
+            if (fixas.contains(i))
+                resto -= minimo[i];
+            else
+                peso += columns_[i]->Width() > 0 ? columns_[i]->Width() : 64;
+        }
+        for (int i : visible) {
+            if (fixas.contains(i)) {
+                largura[i] = minimo[i];
+                continue;
+            }
+            const int w0 = columns_[i]->Width() > 0 ? columns_[i]->Width() : 64;
+            largura[i] = peso > 0 ? std::max(resto, 0) * w0 / peso : 0;
+            if (largura[i] < minimo[i]) {
+                fixas.insert(i);
+                mudou = true;
+            }
+        }
+    }
+    // What rounding left over goes to the last column that is not at its least.
+    int usada = 0;
+    for (int i : visible)
+        usada += largura[i];
+    for (auto it = visible.crbegin(); it != visible.crend(); ++it)
+        if (!fixas.contains(*it)) {
+            largura[*it] += std::max(avail - usada, 0);
+            break;
+        }
+    for (int i : visible)
+        setColumnWidth(i, std::max(largura[i], 8));
 }
 
 void TcxGridDBTableView::updateGeometries() {
@@ -678,9 +783,8 @@ bool TcxGridDBTableView::viewportEvent(QEvent* e) {
         if (idx.isValid())
             data::guarded([&] { text = OnGetCellHint(this, idx.row(), Columns(idx.column())); });
         if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(he->globalPos(), text, viewport());
+            return DBGrid::viewportEvent(e); // a cut text shows whole
+        QToolTip::showText(he->globalPos(), text, viewport());
         return true;
     }
     return DBGrid::viewportEvent(e);
@@ -711,6 +815,8 @@ void TcxGridDBTableView::keyPressEvent(QKeyEvent* e) {
         const QModelIndex next = moveCursor(QAbstractItemView::MoveNext, Qt::NoModifier);
         if (next.isValid())
             setCurrentIndex(next);
+        else
+            focusNextChild(); // past the last editable cell Enter leaves the grid, as Tab does
         return;
     }
     DBGrid::keyPressEvent(e);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -191,7 +192,12 @@ public:
 
     // --- options ----------------------------------------------------------------------------
     bool ColumnAutoWidth() const { return autoWidth_; }
+    // Columns share the view's width in the proportions they were given, but a column of numbers
+    // is never narrower than its widest value in the current data (nor its title): when they do
+    // not fit, the columns run past the view's width.
     void setColumnAutoWidth(bool on);
+    // The width the view needs to show every visible column at its least (frame included).
+    int larguraNecessaria() const { return larguraNecessaria_; }
     void setDataRowHeight(int h);
     // Enter moves to the next cell (and from the last cell of a row to the next row).
     bool GoToNextCellOnEnter = false;
@@ -211,6 +217,10 @@ public:
     // The footer strip (a child of the view under its rows).
     QWidget* footer() const;
 
+signals:
+    // The width the view needs changed (the data or the columns changed).
+    void larguraNecessariaMudou(int largura);
+
 protected:
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* e) override;
@@ -225,8 +235,17 @@ private:
     friend class ColumnDelegate;
     QVariant styledData(int row, int column, int role) const;
     void fitColumns();
+    int larguraMinima(int column) const;
+    // A column the buyer widened or narrowed by hand keeps that width, also at the next opening
+    // (kept per grid and column name).
+    void guardaLarguraDoUsuario(int column, int largura);
+    void leLargurasDoUsuario();
+    QHash<QString, int> largurasDoUsuario_;
+    bool largurasLidas_ = false;
+    bool ajustando_ = false;
 
     QList<TcxGridColumn*> columns_;
+    int larguraNecessaria_ = 0;
     int updating_ = 0;
     bool pendingLayout_ = false;
     bool footerVisible_ = false;

@@ -123,10 +123,27 @@ QString CatalogoErros::mensagem(std::exception_ptr e) const {
             linhas << tr("%1 passou de %2 para %3.").arg(c.label, mostra(c.read), mostra(c.stored));
         return linhas.join(QLatin1Char('\n'));
     } catch (const data::InvalidValueError& ex) {
+        if (ex.belowMinimum())
+            return tr("O valor \"%1\" não é permitido em %2: o menor valor aceito é %3.")
+                .arg(ex.value(), ex.label(), mostra(ex.minimum()));
         return tr("O valor \"%1\" não é permitido em %2.").arg(ex.value(), ex.label());
+    } catch (const data::FieldRefusedError& ex) {
+        return campoRecusado(ex);
     } catch (...) {
     }
     return mensagem(textoBruto(e));
+}
+
+QString CatalogoErros::campoRecusado(const data::FieldRefusedError& ex) const {
+    // A rule with a message of its own keeps it.
+    const QString propria = entrada(ex.constraintName());
+    if (!propria.isEmpty())
+        return mensagem(ex.text());
+    if (ex.sqlState() == QLatin1String("23502"))
+        return tr("%1 deve ser informado.").arg(ex.label());
+    if (ex.sqlState() == QLatin1String("23503"))
+        return tr("O valor informado em %1 não está cadastrado.").arg(ex.label());
+    return tr("O valor informado em %1 não é permitido.").arg(ex.label());
 }
 
 QString textoBruto(std::exception_ptr e) {

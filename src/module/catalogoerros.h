@@ -20,7 +20,8 @@
 
 namespace compras::data {
 class Database;
-}
+class FieldRefusedError;
+} // namespace compras::data
 
 namespace compras {
 
@@ -37,8 +38,9 @@ public:
     // The message for a raw error text.
     QString mensagem(const QString& bruto) const;
     // The message for an exception: database errors through the catalogue, the dataset layer's
-    // refusals (a record changed by another user, a value that cannot be typed) in the user's
-    // language, any other text unchanged.
+    // refusals (a record changed by another user, a value that cannot be typed, a value the
+    // database refused for a field, named by its label) in the user's language, any other text
+    // unchanged.
     QString mensagem(std::exception_ptr e) const;
 
     // The module's catalogue (read by the data module when it binds to the session).
@@ -46,6 +48,7 @@ public:
 
 private:
     QString entrada(const QString& codigo) const;
+    QString campoRecusado(const data::FieldRefusedError& ex) const;
     static QString mostra(const QVariant& v);
     QHash<QString, QString> mensagens_;
     bool carregado_ = false;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -185,8 +186,18 @@ void setClipboardText(const QString& text) {
     backend().setClipboardText(text);
 }
 
-bool openWithSystem(const QString& pathOrUrl) {
-    return backend().openWithSystem(pathOrUrl);
+bool openWithSystem(const QString& pathOrUrl, QWidget* parent) {
+    if (backend().openWithSystem(pathOrUrl))
+        return true;
+    const QString nome =
+        pathOrUrl.contains(QLatin1String("://")) ? pathOrUrl : QFileInfo(pathOrUrl).fileName();
+    error(QCoreApplication::translate(
+              "compras::ui",
+              "Não foi possível abrir \"%1\": não há um programa registrado no sistema para "
+              "este tipo de arquivo.")
+              .arg(nome),
+          parent);
+    return false;
 }
 
 } // namespace compras::ui

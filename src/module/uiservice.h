@@ -75,6 +75,8 @@ QString openFileName(const QString& title, const QString& dir = QString(),
 QString saveFileName(const QString& title, const QString& dir = QString(),
                      const QString& filter = QString(), QWidget* parent = nullptr);
 void setClipboardText(const QString& text);
-bool openWithSystem(const QString& pathOrUrl);
+// Opens a file or an address with the program the system has for it; when there is none (or it
+// fails) the user is told so, and false is returned.
+bool openWithSystem(const QString& pathOrUrl, QWidget* parent = nullptr);
 
 } // namespace compras::ui

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace compras::purchasing {
 
@@ -251,6 +252,9 @@ void PainelFornecedor::rotulaCampos() {
     };
     for (const auto& [campo, rotulo] : rotulos)
         Q_Fornecedor->addField(QString::fromLatin1(campo))->setDisplayLabel(rotulo);
+    // What the database refuses is refused where it is typed.
+    for (const char* campo : {"VALOR_FRETE", "DESCONTO", "ACRESCIMO", "PRAZO_ENTREGA"})
+        Q_Fornecedor->addField(QString::fromLatin1(campo))->setMinValue(0);
 }
 
 void PainelFornecedor::criaMovimentacao() {
@@ -322,6 +326,9 @@ void PainelFornecedor::criaGrade() {
     cxGridFor->setSelectionBehavior(QAbstractItemView::SelectItems);
     cxGridFor->ContentStyle = impar() ? form_->AzulClaro : form_->AmereloClaro;
     cxGridFor->setDataSource(form_->DS_Material);
+    // Numbers are never cut: the panel grows with what its grid needs (the workspace scrolls).
+    connect(cxGridFor, &framework::TcxGridDBTableView::larguraNecessariaMudou, this,
+            [this](int largura) { setFixedWidth(std::max(kLarguraPainel, largura)); });
 }
 
 TcxGridColumn* PainelFornecedor::coluna(const QString& campo) const {

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace compras::purchasing {
 
@@ -527,6 +528,7 @@ void TF_CotacaoCompraDetalhe::ligaPainelFornecedor(PainelFornecedor* p) {
     // The column and its move strip.
     gancho(p, QEvent::Resize, [this, p](QEvent*) {
         pnlFornecedorResize(p);
+        encostaPaineis();
         return false;
     });
     onClick(p->btnVolta, this, [this, p] { btnVoltaClick(p); });
@@ -624,6 +626,42 @@ void TF_CotacaoCompraDetalhe::focoMudou(QWidget* antes, QWidget* agora) {
             handler();
         }
     }
+}
+
+void TF_CotacaoCompraDetalhe::encostaPaineis() {
+    // A panel that grew (its numbers need the room) pushes the ones after it to the right.
+    std::vector<PainelFornecedor*> visiveis;
+    for (PainelFornecedor* p : paineis_)
+        if (p->isVisibleTo(ScrollBoxConteudo))
+            visiveis.push_back(p);
+    std::sort(visiveis.begin(), visiveis.end(),
+              [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
+    int esquerda = 0;
+    for (PainelFornecedor* p : visiveis) {
+        if (p->x() != esquerda)
+            p->move(esquerda, 0);
+        esquerda += p->width();
+    }
+    if (!visiveis.empty() && ScrollBoxConteudo->width() != esquerda)
+        ScrollBoxConteudo->resize(esquerda, ScrollBoxConteudo->height());
+}
+
+QList<QWidget*> TF_CotacaoCompraDetalhe::ordemTabulacao() const {
+    // The process's header, the material list, then each supplier as it stands on the screen
+    // (the buyer moves them): its prices, then its quotation's header.
+    QList<QWidget*> ordem{DBEdit1, DBEdit3, DBCkB_Redespacho, cxGridDBTableView5};
+    std::vector<PainelFornecedor*> visiveis;
+    for (PainelFornecedor* p : paineis_)
+        if (p->isVisibleTo(ScrollBoxConteudo))
+            visiveis.push_back(p);
+    std::sort(visiveis.begin(), visiveis.end(),
+              [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
+    for (PainelFornecedor* p : visiveis)
+        ordem << p->cxGridFor << p->edtLocalEntrega << p->edtPrazoEntrega << p->edtValidade
+              << p->cmbPrazoPagamento << p->edtMoeda << p->rdgFretePorConta << p->edtValorFrete
+              << p->edtObservacao << p->edtDesconto << p->edtTipoDesconto << p->edtAcrescimo
+              << p->edtTipoAcrescimo;
+    return ordem;
 }
 
 bool TF_CotacaoCompraDetalhe::editando(const Query* q) {

@@ -235,6 +235,7 @@ public:
     bool edtLocalEntregaKeyDown(PainelFornecedor* p, QKeyEvent* Key);
     void btnMoedaClick(PainelFornecedor* p);
     void edtMoedaExit(PainelFornecedor* p);
+    void codigoNaoCadastrado(data::Field* codigo);
     bool edtMoedaKeyDown(PainelFornecedor* p, QKeyEvent* Key);
     void cmbPrazoPagamentoEnter(PainelFornecedor* p);
     void cmbPrazoPagamentoExit(PainelFornecedor* p);
@@ -359,6 +360,9 @@ protected:
     void FormShow() override;
     void FormClose(framework::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* e) override;
+    QList<QWidget*> ordemTabulacao() const override;
+    // The visible supplier panels side by side again, in the order they stand.
+    void encostaPaineis();
     // The window.
     void retranslateUi() override;
 

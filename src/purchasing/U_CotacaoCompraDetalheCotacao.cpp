@@ -82,6 +82,10 @@ void TF_CotacaoCompraDetalhe::ligaCamposDoMaterial() {
             Q_Material->fieldByName(campo + QStringLiteral("_%1").arg(i))
                 ->setDisplayLabel(rotuloItem(i, campo));
         }
+        // What the database refuses is refused where it is typed.
+        for (const char* campo : {"QUANTIDADE", "QUANTIDADE_COMPRA", "VALOR_UNITARIO"})
+            Q_Material->fieldByName(QString::fromLatin1(campo) + QStringLiteral("_%1").arg(i))
+                ->setMinValue(0);
     }
 }
 
@@ -320,7 +324,13 @@ double TF_CotacaoCompraDetalhe::gravaLinhaItem(PainelFornecedor* p, int registro
     }
     q->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(fornecedor);
     q->paramByName(QStringLiteral("codigo_material")).setValue(material);
-    q->open();
+    try {
+        q->open();
+    } catch (const data::DatabaseError& e) {
+        // A refused value names the supplier's column and keeps the focus there.
+        Q_Material->refuseField(e, s);
+        throw;
+    }
     if (q->fieldByName(QStringLiteral("ALTERADAS"))->asInteger() == 0)
         linhaItemAlterada(p, registro);
     return q->fieldByName(QStringLiteral("TOTAL_FORNECEDOR"))->asFloat();
@@ -612,6 +622,19 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(PainelFornecedor* p) {
         ->setAsString(existe ? indice->field(0)->asString() : QString());
     q->fieldByName(QStringLiteral("CIFRA_MOEDA"))
         ->setAsString(existe ? indice->field(1)->asString() : QString());
+    if (!existe)
+        codigoNaoCadastrado(q->fieldByName(QStringLiteral("CODIGO_MOEDA")));
+}
+
+void TF_CotacaoCompraDetalhe::codigoNaoCadastrado(Field* codigo) {
+    // The save would be refused: said now, naming the field, with the focus back in it.
+    if (codigo->isNull())
+        return;
+    ui::error(tr("O código %1 informado em %2 não está cadastrado.")
+                  .arg(codigo->asString(), codigo->displayLabel()),
+              this);
+    codigo->focusControl();
+    data::raiseAbort();
 }
 
 bool TF_CotacaoCompraDetalhe::edtMoedaKeyDown(PainelFornecedor* p, QKeyEvent* Key) {
@@ -642,6 +665,8 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(PainelFornecedor* p) {
                    QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"),
                    q->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->value());
     q->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))->setAsString(data::variantToText(nome));
+    if (data::isNull(nome))
+        codigoNaoCadastrado(q->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")));
 }
 
 bool TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(PainelFornecedor* p, QKeyEvent* Key) {
@@ -819,7 +844,8 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
     // Without a stored file there is nothing to open.
     if (a->isEmpty() || a->fieldByName(QStringLiteral("ANEXO"))->isNull())
         return;
-    const QString nome = NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString());
+    const QString nome =
+        NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString());
     if (!AnexoSeguro(nome)) {
         ui::warning(tr("O anexo \"%1\" não foi aberto: arquivos deste tipo podem executar "
                        "programas no computador. Abra-o fora do sistema, somente se confiar na "
@@ -836,7 +862,7 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
         throw Erro(tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ui::openWithSystem(caminho);
+    ui::openWithSystem(caminho, this);
 }
 
 // --- the process header ------------------------------------------------------------------------

@@ -4,10 +4,13 @@
 #include "data/datasource.h"
 #include "data/dbcontrols.h"
 #include "data/query.h"
+#include "data/updatesql.h"
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace compras::data;
@@ -182,3 +185,172 @@ TEST_F(ControlsTest, FixedItemComboWritesTextOrStoredValue) {
 }
 
 } // namespace
+
+// A refused cell edit keeps its editor open with what was typed and the focus in it, on Tab and
+// Enter alike (the value never reaches the record); Esc closes it with the stored value back.
+TEST_F(ControlsTest, RefusedCellEditKeepsTheEditorAndTheTypedText) {
+    q.open();
+    q.fieldByName("valor")->setMinValue(0);
+    struct Caso {
+        const char* digitado;
+        Qt::Key tecla;
+    };
+    for (const Caso& caso :
+         {Caso{"abc", Qt::Key_Tab}, Caso{"-5", Qt::Key_Return}, Caso{"1e20", Qt::Key_Tab}}) {
+        SCOPED_TRACE(caso.digitado);
+        DBGrid grid;
+        grid.setDataSource(&ds);
+        grid.setColumns({GridColumn{"nome", "Nome"}, GridColumn{"valor", "Valor"}});
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        const QModelIndex celula = grid.model()->index(0, 1);
+        grid.setCurrentIndex(celula);
+        grid.edit(celula);
+        auto* editor = qobject_cast<QLineEdit*>(
+            grid.indexWidget(celula) ? grid.indexWidget(celula) : QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, caso.digitado);
+        QTest::keyClick(editor, caso.tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), caso.digitado);
+        EXPECT_EQ(grid.currentIndex(), celula);
+        EXPECT_DOUBLE_EQ(q.fieldByName("valor")->asFloat(), 1.5);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+        EXPECT_EQ(grid.model()->data(celula).toString(), "1,5");
+    }
+}
+
+// A value the database refuses at the save names the field it was typed into (its label), and
+// the grid showing the field puts the focus on its cell; other errors stay the database's.
+TEST_F(ControlsTest, DatabaseRefusalNamesTheFieldAndFocusesIt) {
+    execSql("ALTER TABLE ficha ADD CHECK (valor >= 0), ADD COLUMN tipo_ref integer REFERENCES "
+            "ficha");
+    UpdateSql upd;
+    upd.setTable("ficha", {"id"}, {{"nome"}, {"valor"}, {"tipo_ref"}});
+    q.setUpdateObject(&upd);
+    q.open();
+    q.fieldByName("valor")->setDisplayLabel("Valor unitário");
+    q.fieldByName("tipo_ref")->setDisplayLabel("Referência");
+    DBGrid grid;
+    grid.setDataSource(&ds);
+    grid.setColumns({GridColumn{"nome", "Nome"}, GridColumn{"valor", "Valor"}});
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        const char* rotulo;
+        const char* estado;
+        int coluna; // of the grid that shows the field; -1: none does
+    };
+    for (const Caso& caso : {Caso{"valor", -5, "Valor unitário", "23514", 1},
+                             Caso{"tipo_ref", 99, "Referência", "23503", -1}}) {
+        SCOPED_TRACE(caso.campo);
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        q.setRecNo(2);
+        q.edit();
+        q.fieldByName(caso.campo)->setValue(caso.valor);
+        q.post();
+        try {
+            q.applyUpdates();
+            ADD_FAILURE() << "saved";
+        } catch (const FieldRefusedError& e) {
+            EXPECT_EQ(e.label(), caso.rotulo);
+            EXPECT_EQ(e.fieldName().toLower(), caso.campo);
+            EXPECT_EQ(e.sqlState(), caso.estado);
+        }
+        // The refused value's cell, on the record's row (once the save is over).
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, std::max(caso.coluna, 0)));
+        q.cancelUpdates();
+    }
+
+    // A refusal that names no field of the dataset stays the database's error.
+    execSql("ALTER TABLE ficha ADD CONSTRAINT nome_curto CHECK (length(nome) < 6)");
+    q.setRecNo(1);
+    q.edit();
+    q.fieldByName("nome")->setAsString("comprido");
+    q.post();
+    EXPECT_THROW(q.applyUpdates(), DatabaseError);
+}
+
+// The column a refusal names, as the server names constraints.
+TEST(DatabaseErrorColumn, FromTheConstraintOrTheColumn) {
+    struct Caso {
+        const char* estado;
+        const char* primaria;
+        const char* restricao;
+        const char* tabela;
+        const char* coluna;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {"23514", "new row violates check", "cotacao_compra_material_quantidade_check",
+         "cotacao_compra_material", "", "quantidade"},
+        {"23503", "insert or update on table", "cotacao_compra_fornecedor_codigo_moeda_fkey",
+         "cotacao_compra_fornecedor", "", "codigo_moeda"},
+        {"23514", "new row violates check", "valor_frete_finito", "cotacao_compra_fornecedor", "",
+         "valor_frete"},
+        {"23502", "null value in column", "", "ficha", "nome", "nome"},
+        {"23503", "update or delete on table \"pai\"", "filho_pai_fkey", "filho", "", ""},
+        {"23514", "new row violates check", "nome_anexo_arquivo", "cotacao_compra_fornecedor", "",
+         ""},
+        {"23505", "duplicate key", "ficha_pkey", "ficha", "", ""},
+    };
+    for (const Caso& c : casos) {
+        const DatabaseError e("ERROR", c.estado, c.primaria, QString(), c.restricao, c.tabela,
+                              c.coluna);
+        EXPECT_EQ(e.refusedColumn(), c.esperada) << c.restricao;
+    }
+}
+
+// A value whose consequences a field cannot hold is refused with them: the typed field and the
+// fields that follow from it keep what they had.
+TEST_F(ControlsTest, ValueWhoseConsequenceIsRefusedIsRefusedItself) {
+    q.open();
+    q.fieldByName("tipo")->onChange = [](Field& f) {
+        f.dataSet()->fieldByName("valor")->setAsFloat(f.asFloat() * 1000); // numeric(10,2)
+    };
+    q.edit();
+    q.fieldByName("tipo")->setAsInteger(20);
+    EXPECT_DOUBLE_EQ(q.fieldByName("valor")->asFloat(), 20000);
+    EXPECT_THROW(q.fieldByName("tipo")->setAsInteger(1000000), InvalidValueError);
+    EXPECT_EQ(q.fieldByName("tipo")->asInteger(), 20);
+    EXPECT_DOUBLE_EQ(q.fieldByName("valor")->asFloat(), 20000);
+}
+
+// A value wider than its place is known to be cut (drawn with an ellipsis, whole on hover); one
+// that fits is not.
+TEST_F(ControlsTest, CutTextsAreKnown) {
+    execSql("UPDATE ficha SET nome = 'FARINHA DE TRIGO ESP' WHERE id = 1");
+    q.open();
+    struct Grade : DBGrid {
+        using DBGrid::textCut;
+    } grid;
+    grid.setDataSource(&ds);
+    grid.setColumns({GridColumn{"nome", "Nome"}, GridColumn{"valor", "Valor"}});
+    grid.show();
+    QWidget janela;
+    auto* texto = new DBText(&janela);
+    texto->bind(&ds, "NOME");
+    janela.show();
+    struct Caso {
+        int largura;
+        bool cortado;
+    };
+    for (const Caso& c : {Caso{30, true}, Caso{600, false}}) {
+        SCOPED_TRACE(c.largura);
+        grid.setColumnWidth(0, c.largura);
+        texto->resize(c.largura, 20);
+        EXPECT_EQ(grid.textCut(grid.model()->index(0, 0)), c.cortado);
+        EXPECT_EQ(texto->textCut(), c.cortado);
+        EXPECT_EQ(texto->text(), "FARINHA DE TRIGO ESP"); // the value itself is whole
+    }
+}

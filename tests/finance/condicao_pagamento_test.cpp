@@ -22,6 +22,7 @@ using compras::framework::TF_PesquisaGlobal5;
 namespace {
 
 const QString kSoma = "Soma do percentual das parcelas não atingiu 100%";
+const QString kSomaAcima = "Soma do percentual das parcelas ultrapassou 100%";
 const QString kInativo = "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
                          "Cadastro de Entidades! ";
 
@@ -159,6 +160,7 @@ TEST_F(CondicaoPagamentoTest, ClosesOnlyWhenTheInstalmentsAddUpToExactlyOneHundr
     struct Caso {
         QStringList percentuais;
         QString correcao; // of the last instalment, when the form refuses to close
+        QString mensagem = kSoma;
     } casos[] = {
         {{}, {}}, // no instalments: no test
         {{"50", "49,99"}, "50"},
@@ -166,6 +168,7 @@ TEST_F(CondicaoPagamentoTest, ClosesOnlyWhenTheInstalmentsAddUpToExactlyOneHundr
         {{"33,33", "33,33", "33,34"}, {}},
         {{"33,33", "33,33", "33,33"}, "33,34"},
         {{"60", "30"}, "40"},
+        {{"60", "50"}, "40", kSomaAcima}, // above 100 % says so
     };
     for (const Caso& c : casos) {
         const bool recusa = !c.correcao.isEmpty();
@@ -183,7 +186,7 @@ TEST_F(CondicaoPagamentoTest, ClosesOnlyWhenTheInstalmentsAddUpToExactlyOneHundr
                 return;
             EXPECT_TRUE(detalhe()->isVisible()) << nome;
             ASSERT_NE(ui->lastMessage(), nullptr);
-            EXPECT_EQ(ui->lastMessage()->text, kSoma);
+            EXPECT_EQ(ui->lastMessage()->text, c.mensagem);
             EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
             EXPECT_NE(lista->MainTable->state(), DataSetState::Browse) << nome;
             // Corrected, the form lets the buyer go.

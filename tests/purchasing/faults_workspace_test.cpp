@@ -222,7 +222,8 @@ TEST_F(FaultWorkspace, ImpossiblePricesAreRefusedNamingTheColumn) {
     abre(kProcesso, [&] {
         material(kMaterial);
         const double antes = preco(1);
-        for (const char* valor : {"NaN", "inf", "1e308"}) {
+        // The last: more integer digits than a price shown with five decimals holds exactly.
+        for (const char* valor : {"NaN", "inf", "1e308", "99999999999999"}) {
             SCOPED_TRACE(valor);
             erros.textos.clear();
             compras::data::guarded([&] { digitaItem("VALOR_UNITARIO_1", QString(valor)); });

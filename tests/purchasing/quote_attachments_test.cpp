@@ -82,6 +82,26 @@ TEST_F(AnexoTest, AttachOpenAndRemove) {
     });
 }
 
+// A type the system has no program for: the buyer is told so, naming the file.
+TEST_F(AnexoTest, NoProgramForTheTypeIsSaid) {
+    abre(2, [&] {
+        PainelFornecedor* p = painel(3);
+        ui->answerFile(arquivo("Proposta.pdf", "dados"));
+        p->btnAdicDocumento->click();
+        ASSERT_TRUE(erros.textos.isEmpty()) << erros.textos.join(QChar(10)).toStdString();
+        ASSERT_EQ(p->txtAnexo->text(), "Proposta.pdf");
+        ui->systemOpens = false;
+        ui->answer(compras::ui::Ok);
+        compras::data::guarded([&] { w->AbreAnexo(p); });
+        ASSERT_EQ(ui->opened.size(), 1);
+        ASSERT_NE(ui->lastMessage(), nullptr);
+        EXPECT_EQ(ui->lastMessage()->kind, compras::ui::MessageKind::Error);
+        EXPECT_EQ(ui->lastMessage()->text,
+                  "Não foi possível abrir \"Proposta.pdf\": não há um programa registrado no "
+                  "sistema para este tipo de arquivo.");
+    });
+}
+
 // A stored name with folders in it is written under its last part only, inside the folder. (The
 // database refuses such a name now; one stored before its check is planted with the check set
 // aside.)

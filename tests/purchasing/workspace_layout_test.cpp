@@ -27,8 +27,9 @@ TEST_F(WorkspaceTest, ThreeSuppliersSideBySideInParityColours) {
             PainelFornecedor* p = painel(n);
             ASSERT_NE(p, nullptr);
             EXPECT_TRUE(p->isVisible()) << n;
-            EXPECT_EQ(p->x(), (n - 1) * 380) << n;
-            EXPECT_EQ(p->width(), 380);
+            // Side by side, each at least 380 wide (wider when its numbers need it).
+            EXPECT_EQ(p->x(), n == 1 ? 0 : painel(n - 1)->x() + painel(n - 1)->width()) << n;
+            EXPECT_GE(p->width(), 380);
             EXPECT_EQ(fundo(p), n % 2 ? azul : amarelo) << n;
             EXPECT_EQ(fundo(p->PanelFornecedor), n % 2 ? QColor(0, 255, 255) : QColor(255, 255, 0));
             EXPECT_EQ(p->cxGridFor->ContentStyle, n % 2 ? w->AzulClaro : w->AmereloClaro);

@@ -56,6 +56,7 @@ void ModalSteps::poll() {
 
 ErrosRecebidos::ErrosRecebidos() {
     compras::data::setExceptionHandler([this](std::exception_ptr e) {
+        excecoes.push_back(e);
         try {
             std::rethrow_exception(e);
         } catch (const std::exception& ex) {

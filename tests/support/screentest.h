@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -45,6 +46,8 @@ private:
 // The errors the module's exception handler received (the error form's place in these tests).
 struct ErrosRecebidos {
     QStringList textos;
+    // The errors themselves, for the message the user reads (CatalogoErros::mensagem).
+    std::vector<std::exception_ptr> excecoes;
     ErrosRecebidos();
     ~ErrosRecebidos();
 };

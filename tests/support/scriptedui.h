@@ -55,8 +55,10 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
     bool openWithSystem(const QString& pathOrUrl) override {
         opened << pathOrUrl;
-        return true;
+        return systemOpens;
     }
+    // Whether the system has a program for what is opened.
+    bool systemOpens = true;
 
 private:
     std::deque<int> answers_;
