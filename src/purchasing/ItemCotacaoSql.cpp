@@ -460,4 +460,55 @@ QStringList SqlItensCotacao(int fornecedores) {
     return sql;
 }
 
+// A number of the supplier's row as the list gives it: the greatest of it and the 0 that every
+// other supplier's row of the material stands for (none: 0). The other rows are looked for only
+// below 0.
+QString numeroDoFornecedor(const QString& e) {
+    return QStringLiteral(
+               "CASE WHEN %1 >= 0 THEN %1 WHEN %1 IS NULL THEN 0 WHEN EXISTS (SELECT 1 FROM "
+               "KORVA_MAT.COTACAO_COMPRA_MATERIAL O JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR OFN "
+               "ON OFN.ID_COTACAO_COMPRA_FORNECEDOR = O.ID_COTACAO_COMPRA_FORNECEDOR WHERE "
+               "OFN.ID_COTACAO_COMPRA = CCF.ID_COTACAO_COMPRA AND O.CODIGO_MATERIAL = "
+               "CCM.CODIGO_MATERIAL AND O.ID_COTACAO_COMPRA_FORNECEDOR <> "
+               "CCM.ID_COTACAO_COMPRA_FORNECEDOR) THEN 0 ELSE %1 END")
+        .arg(e);
+}
+
+QStringList SqlColunasDoFornecedor(int n) {
+    QStringList sql{QStringLiteral("SELECT /*PRG# 2073*/ CCM.CODIGO_MATERIAL")};
+    for (const Coluna& c : kColunas) {
+        QString e = QString::fromLatin1(c.origem);
+        // the currency's index once for the supplier, not once per row
+        if (QLatin1String(c.nome) == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+            e = QStringLiteral("CASE WHEN :converter = 'N' THEN CCM.VALOR_TOTAL ELSE "
+                               "ROUND(CCM.VALOR_TOTAL * CCF.INDICE, 2) END");
+        sql << QStringLiteral("     , %1 %2")
+                   .arg(c.numero ? numeroDoFornecedor(e) : e, n_(c.nome, n));
+    }
+    sql << QStringLiteral("  FROM (SELECT F.ID_COTACAO_COMPRA_FORNECEDOR, F.ID_COTACAO_COMPRA, "
+                          "F.ENCERRADA, F.CODIGO_MOEDA,")
+        << QStringLiteral("               CASE WHEN :converter = 'N' THEN NULL ELSE "
+                          "KORVA_FIN.VALOR_INDICE(F.CODIGO_MOEDA, :data_base::date) END INDICE")
+        << QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR F")
+        << QStringLiteral("         WHERE F.ID_COTACAO_COMPRA_FORNECEDOR = "
+                          ":id_cotacao_compra_fornecedor) CCF")
+        << QStringLiteral("  JOIN KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM ON "
+                          "CCM.ID_COTACAO_COMPRA_FORNECEDOR = CCF.ID_COTACAO_COMPRA_FORNECEDOR");
+    return sql;
+}
+
+QStringList ColunasDoFornecedor(int n) {
+    QStringList l;
+    for (const Coluna& c : kColunas)
+        l << n_(c.nome, n);
+    return l;
+}
+
+QVariantList SemLinhaDoFornecedor() {
+    QVariantList l;
+    for (const Coluna& c : kColunas)
+        l << (c.numero ? QVariant(0) : QVariant());
+    return l;
+}
+
 } // namespace compras::purchasing

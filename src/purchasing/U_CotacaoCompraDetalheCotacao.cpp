@@ -529,8 +529,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
     const bool prazos = mudou("PRAZO_ENTREGA") || mudou("ID_CONDICAO_PAGAMENTO_COMPRA");
     // The item list carries of the supplier's row only its currency and whether it is closed
     // (and the conversion that the currencies decide): other changes leave it as it is.
-    const bool itens =
-        mudou("CODIGO_MOEDA") || mudou("ENCERRADA") || converterAntes_ != converterAtual();
+    const bool conversao = converterAntes_ != converterAtual();
+    const bool itens = mudou("CODIGO_MOEDA") || mudou("ENCERRADA");
     data::emTransacao(
         DataSet.database(),
         [&] {
@@ -554,8 +554,11 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
             ValorTotalFornecedor(&DataSet);
         });
     DataSet.commitUpdates();
-    if (itens)
+    // The conversion changes every supplier's converted totals; the rest is this supplier's.
+    if (conversao)
         reabreMaterial();
+    else if (itens)
+        atualizaFornecedor(posicaoDoFornecedor(&DataSet));
 }
 
 QString TF_CotacaoCompraDetalhe::converterAtual() const {
@@ -819,7 +822,8 @@ void TF_CotacaoCompraDetalhe::AbreAnexo(PainelFornecedor* p) {
     // Without a stored file there is nothing to open.
     if (a->isEmpty() || a->fieldByName(QStringLiteral("ANEXO"))->isNull())
         return;
-    const QString nome = NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString());
+    const QString nome =
+        NomeArquivoSeguro(a->fieldByName(QStringLiteral("NOME_ANEXO"))->asString());
     if (!AnexoSeguro(nome)) {
         ui::warning(tr("O anexo \"%1\" não foi aberto: arquivos deste tipo podem executar "
                        "programas no computador. Abra-o fora do sistema, somente se confiar na "
