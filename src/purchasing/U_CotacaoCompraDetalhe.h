@@ -468,6 +468,10 @@ private:
     };
     std::vector<JustificativaQuantidade> justificativasPendentes_;
     void aplicaEstadoVencedor(bool comVencedor);
+    // The first material (by code) without a value in any quotation of the process, by name;
+    // a null text when every material has one.
+    QString materialSemValor(const QVariant& cotacao) const;
+    QString recusaSemValor(const QString& material) const;
     QString codigoFornecedorNaPosicao(int n) const;
     bool recalculando_ = false;
     QString converterAntes_;

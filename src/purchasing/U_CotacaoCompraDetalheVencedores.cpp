@@ -218,7 +218,7 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                         {{QStringLiteral("id_cotacao_compra"), cotacao}});
                 atualizaVencedores();
             },
-            [this] { data::guarded([this] { MontarAbrirQueryMaterial(); }); });
+            [this] { data::guarded([this] { atualizaVencedores(); }); });
         aplicaEstadoVencedor(false);
         AtualizaGridsFornecedores();
         return;
@@ -239,26 +239,12 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
         if (editando(painelFornecedor(i)->Q_Fornecedor))
             painelFornecedor(i)->Q_Fornecedor->post();
 
-    // The checks before the determination, in one round trip: who is still open, the first
-    // material without a value in any quotation, and the minimum number of participants of the
-    // band of the highest supplier total.
+    // The checks before the determination, in one round trip: who is still open and the
+    // minimum number of participants of the band of the highest supplier total.
     TempQuery checagem({
         QStringLiteral("SELECT /*PRG# 2073*/ ") + sqlAbertos() + QStringLiteral(","),
-        QStringLiteral("       SV.NOME SEM_VALOR, SV.CODIGO_MATERIAL IS NOT NULL TEM_SEM_VALOR,"),
         QStringLiteral("       FX.QUANTIDADE_PARTICIPANTE, FX.PARTICIPANTES"),
         QStringLiteral("  FROM DUAL"),
-        QStringLiteral("  LEFT JOIN (SELECT CCM.CODIGO_MATERIAL, M.NOME"),
-        QStringLiteral("               FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
-        QStringLiteral("               JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
-        QStringLiteral("                 ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = "
-                       "CCM.ID_COTACAO_COMPRA_FORNECEDOR"),
-        QStringLiteral("               JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
-                       "CCM.CODIGO_MATERIAL"),
-        QStringLiteral("              WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
-        QStringLiteral("              GROUP BY CCM.CODIGO_MATERIAL, M.NOME"),
-        QStringLiteral("             HAVING COALESCE(SUM(CCM.VALOR_TOTAL), 0) = 0"),
-        QStringLiteral("              ORDER BY CCM.CODIGO_MATERIAL"),
-        QStringLiteral("              LIMIT 1) SV ON TRUE"),
         QStringLiteral("  LEFT JOIN (SELECT P.QUANTIDADE_PARTICIPANTE,"),
         QStringLiteral("                    (SELECT COUNT(CCF.VALOR_TOTAL) FROM "
                        "KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
@@ -281,56 +267,107 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                 : Q_Parametros->fieldByName(QStringLiteral("ID_PARAMETRO_MATERIAIS"))->value());
     checagem->open();
     abertos(checagem->fieldByName(QStringLiteral("NOMES"))->asString());
-    if (checagem->fieldByName(QStringLiteral("TEM_SEM_VALOR"))->asBoolean()) {
-        ui::error(tr("ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material ") +
-                      checagem->fieldByName(QStringLiteral("SEM_VALOR"))->asString() +
-                      QStringLiteral("."),
-                  this);
-        data::raiseAbort();
-    }
     Field* exigidos = checagem->fieldByName(QStringLiteral("QUANTIDADE_PARTICIPANTE"));
-    if (!exigidos->isNull() && checagem->fieldByName(QStringLiteral("PARTICIPANTES"))->asInteger() <
-                                   exigidos->asInteger()) {
-        ui::error(tr("ATENÇÃO. De acordo com o valor das cotações deste processo será "
-                     "necessário haver %s fornecedores participantes. Por favor, adicione "
-                     "mais participantes ao processo para prosseguir")
-                      .replace(QStringLiteral("%s"), QString::number(exigidos->asInteger())),
-                  this);
+    const bool faltamParticipantes =
+        !exigidos->isNull() &&
+        checagem->fieldByName(QStringLiteral("PARTICIPANTES"))->asInteger() < exigidos->asInteger();
+    const QString recusaParticipantes =
+        tr("ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %s "
+           "fornecedores participantes. Por favor, adicione mais participantes ao processo para "
+           "prosseguir")
+            .replace(QStringLiteral("%s"), QString::number(exigidos->asInteger()));
+    // A material without a value in any quotation is refused before the band. Reading every
+    // item row for it costs more than the determination itself (as a login, each row passes the
+    // company rules): it is looked for only when a material is left without a winner, or when
+    // the band refuses anyway.
+    if (faltamParticipantes) {
+        const QString material = materialSemValor(cotacao);
+        ui::error(material.isNull() ? recusaParticipantes : recusaSemValor(material), this);
         data::raiseAbort();
     }
 
     const bool brc =
         !Q_Parametros->isEmpty() &&
         Q_Parametros->fieldByName(QStringLiteral("UTILIZA_NORMATIVA_BRC"))->asInteger() == 1;
-    data::emTransacao(
-        Q_Material->database(),
-        [&] {
-            executa(QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__apurar_vencedor("
-                                   ":id_cotacao_compra, :data_base::date, :converter) FROM DUAL"),
-                    {{QStringLiteral("id_cotacao_compra"), cotacao},
-                     {QStringLiteral("data_base"), processo(QStringLiteral("DATA_ABERTURA"))},
-                     {QStringLiteral("converter"),
-                      converterAtual().isEmpty() ? QStringLiteral("N") : converterAtual()}});
-            atualizaVencedores();
-            if (!brc || FItensRastreados <= 0)
-                return;
-            const int vencedor = Q_Material->fieldByName(QStringLiteral("VENCEDOR"))->index();
-            const int codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->index();
-            const int nome = Q_Material->fieldByName(QStringLiteral("NOME_MATERIAL"))->index();
-            for (int r = 0; r < Q_Material->recordCount(); ++r) {
-                if (data::variantToDouble(Q_Material->rowValue(r, vencedor)) > 0)
-                    continue;
+    QString recusa;
+    try {
+        data::emTransacao(
+            Q_Material->database(),
+            [&] {
+                executa(QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__apurar_vencedor("
+                                       ":id_cotacao_compra, :data_base::date, :converter) FROM "
+                                       "DUAL"),
+                        {{QStringLiteral("id_cotacao_compra"), cotacao},
+                         {QStringLiteral("data_base"), processo(QStringLiteral("DATA_ABERTURA"))},
+                         {QStringLiteral("converter"),
+                          converterAtual().isEmpty() ? QStringLiteral("N") : converterAtual()}});
+                atualizaVencedores();
+                const int vencedor = Q_Material->fieldByName(QStringLiteral("VENCEDOR"))->index();
+                int semVencedor = -1;
+                for (int r = 0; r < Q_Material->recordCount() && semVencedor < 0; ++r)
+                    if (data::variantToDouble(Q_Material->rowValue(r, vencedor)) <= 0)
+                        semVencedor = r;
+                if (semVencedor < 0)
+                    return;
+                // Shown once the transaction is gone (the routine holds the quotation).
+                const QString material = materialSemValor(cotacao);
+                if (!material.isNull()) {
+                    recusa = recusaSemValor(material);
+                    data::raiseAbort();
+                }
+                if (!brc || FItensRastreados <= 0)
+                    return;
+                const int codigo =
+                    Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->index();
+                const int nome = Q_Material->fieldByName(QStringLiteral("NOME_MATERIAL"))->index();
                 throw Erro(tr("ATENÇÃO. Não foi possível obter o Vendedor para o Material (") +
-                           data::variantToText(Q_Material->rowValue(r, codigo)) +
+                           data::variantToText(Q_Material->rowValue(semVencedor, codigo)) +
                            QStringLiteral("-") +
-                           data::variantToText(Q_Material->rowValue(r, nome)) +
+                           data::variantToText(Q_Material->rowValue(semVencedor, nome)) +
                            tr(", não há fornecedor(es) informado(s) com homologação BRC "
                               "Vigente."));
-            }
-        },
-        [this] { data::guarded([this] { MontarAbrirQueryMaterial(); }); });
+            },
+            [this] { data::guarded([this] { atualizaVencedores(); }); });
+    } catch (const data::Abort&) {
+        if (!recusa.isEmpty())
+            ui::error(recusa, this);
+        throw;
+    }
     aplicaEstadoVencedor(true);
     AtualizaGridsFornecedores();
+}
+
+QString TF_CotacaoCompraDetalhe::recusaSemValor(const QString& material) const {
+    return tr("ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material ") + material +
+           QStringLiteral(".");
+}
+
+QString TF_CotacaoCompraDetalhe::materialSemValor(const QVariant& cotacao) const {
+    // Each supplier's rows through its index, summed per material before the one name is read.
+    TempQuery q({
+        QStringLiteral("SELECT /*PRG# 2073*/ (SELECT M.NOME FROM KORVA_MAT.MATERIAL M"),
+        QStringLiteral("                      WHERE M.CODIGO_MATERIAL = G.CODIGO_MATERIAL) NOME"),
+        QStringLiteral("  FROM (SELECT L.CODIGO_MATERIAL"),
+        QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
+        QStringLiteral("         CROSS JOIN LATERAL (SELECT CCM.CODIGO_MATERIAL, CCM.VALOR_TOTAL"),
+        QStringLiteral("                               FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
+        QStringLiteral("                              WHERE CCM.ID_COTACAO_COMPRA_FORNECEDOR = "
+                       "CCF.ID_COTACAO_COMPRA_FORNECEDOR"),
+        QStringLiteral("                             OFFSET 0) L"),
+        QStringLiteral("         WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
+        QStringLiteral("         GROUP BY L.CODIGO_MATERIAL"),
+        QStringLiteral("        HAVING COALESCE(SUM(L.VALOR_TOTAL), 0) = 0) G"),
+        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL "
+                       "= G.CODIGO_MATERIAL)"),
+        QStringLiteral(" ORDER BY G.CODIGO_MATERIAL"),
+        QStringLiteral(" LIMIT 1"),
+    });
+    q->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
+    q->open();
+    if (q->isEmpty())
+        return QString();
+    const QString nome = q->fieldByName(QStringLiteral("NOME"))->asString();
+    return nome.isNull() ? QStringLiteral("") : nome;
 }
 
 // --- changing the winner of a material ---------------------------------------------------------
