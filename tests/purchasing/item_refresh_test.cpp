@@ -99,6 +99,14 @@ protected:
 // Closing and reopening a supplier's quotation, and saving one in another currency; with one
 // currency and with two (the converted totals then compared by the index).
 TEST_F(ItemRefreshTest, SupplierStepsMatchANewReading) {
+    // Supplier 3 quotes nothing yet: its totals stay 0 in any currency.
+    TestDatabase::instance().exec(
+        QStringLiteral("update korva_mat.cotacao_compra_material m set valor_unitario = 0, "
+                       "valor_total = 0 from korva_mat.cotacao_compra_fornecedor f join "
+                       "korva_mat.cotacao_compra c using (id_cotacao_compra) where "
+                       "f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor and "
+                       "c.ano_processo = 2026 and c.numero_processo = %1 and f.ordem = 3")
+            .arg(kAbertas));
     for (bool duasMoedas : {false, true}) {
         SCOPED_TRACE(duasMoedas ? "two currencies" : "one currency");
         if (duasMoedas)
@@ -112,8 +120,8 @@ TEST_F(ItemRefreshTest, SupplierStepsMatchANewReading) {
             encerra(1);
             ASSERT_EQ(colunaFornecedor(kAbertas, 1, "encerrada"), "0");
             comparaComNovaLeitura("reopened", 0);
-            // Supplier 3 quotes nothing yet: its totals stay 0 in any currency. With one
-            // currency the process becomes one of two and the list is read whole.
+            // With one currency the process becomes one of two and the list is read whole;
+            // with two, only supplier 3's columns move.
             trocaMoeda(3, duasMoedas ? 2 : 4);
             ASSERT_EQ(colunaFornecedor(kAbertas, 3, "codigo_moeda"), duasMoedas ? "2" : "4");
             comparaComNovaLeitura("currency saved", duasMoedas ? 0 : 1);
@@ -132,7 +140,7 @@ TEST_F(ItemRefreshTest, RowsChangedMeanwhileShowAfterClosing) {
     };
     const Caso casos[] = {
         {"brand and term", "marca = 'OUTRA', prazo_entrega = 9", 0},
-        {"prices", "valor_total = valor_total + 1", 1},
+        {"prices", "valor_total = m.valor_total + 1", 1},
     };
     for (const Caso& c : casos) {
         abre(kAbertas, [&] {
