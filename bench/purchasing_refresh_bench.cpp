@@ -9,7 +9,7 @@
 //   psql -U postgres -d compras_bench_venc -c "select escala.processo(1, 30, 1000)"
 // Run as the demo buyer (the preparation reopens the process's quotations as postgres):
 //   PGUSER=comprador PGDATABASE=compras_bench_venc QT_QPA_PLATFORM=offscreen
-//   build/bench/purchasing_refresh_bench [--rounds=N] [--supplier=15]
+//   build/bench/purchasing_refresh_bench [--rounds=N] [--supplier=1]
 
 #include "common/rounds.h"
 #include "entry/ModuleEntry.h"
@@ -21,6 +21,7 @@
 #include "purchasing/U_CotacaoCompraDetalhe.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <cstring>
 #include <libpq-fe.h>
 #include <string>
@@ -110,7 +111,7 @@ size_t leLinhas(const QByteArray& id) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argumento(argc, argv, "rounds", 10);
-    const int n = argumento(argc, argv, "supplier", 15);
+    const int n = argumento(argc, argv, "supplier", 1);
 
     PGconn* su = PQconnectdb("user=postgres");
     if (PQstatus(su) != CONNECTION_OK)
@@ -165,6 +166,11 @@ int main(int argc, char** argv) {
     esperaPintura(w->cxGridDBTableView5->viewport());
 
     purchasing::PainelFornecedor* p = w->painelFornecedor(n);
+    if (!p)
+        falha("no such supplier position");
+    // A panel out of view would never paint.
+    w->ScrollBox1->ensureWidgetVisible(p);
+    QApplication::processEvents();
     const QByteArray id =
         p->Q_Fornecedor->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))
             ->asString()
