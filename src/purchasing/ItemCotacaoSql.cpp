@@ -460,22 +460,17 @@ QStringList SqlItensCotacao(int fornecedores) {
     return sql;
 }
 
-// A number of the supplier's row as the list gives it: the greatest of it and the 0 that every
-// other supplier's row of the material stands for (none: 0). The other rows are looked for only
-// below 0.
+// A number of the supplier's row as the list gives it when it is not below 0 (none: 0). Below
+// 0 the list shows the 0 that another supplier's row of the material stands for, if there is
+// one: NEGATIVO tells the screen to read the list whole (looking for the other rows here, under
+// the company rules of each table, cost a hundred times the reading of the rows).
 QString numeroDoFornecedor(const QString& e) {
-    return QStringLiteral(
-               "CASE WHEN %1 >= 0 THEN %1 WHEN %1 IS NULL THEN 0 WHEN EXISTS (SELECT 1 FROM "
-               "KORVA_MAT.COTACAO_COMPRA_MATERIAL O JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR OFN "
-               "ON OFN.ID_COTACAO_COMPRA_FORNECEDOR = O.ID_COTACAO_COMPRA_FORNECEDOR WHERE "
-               "OFN.ID_COTACAO_COMPRA = CCF.ID_COTACAO_COMPRA AND O.CODIGO_MATERIAL = "
-               "CCM.CODIGO_MATERIAL AND O.ID_COTACAO_COMPRA_FORNECEDOR <> "
-               "CCM.ID_COTACAO_COMPRA_FORNECEDOR) THEN 0 ELSE %1 END")
-        .arg(e);
+    return QStringLiteral("COALESCE(%1, 0)").arg(e);
 }
 
 QStringList SqlColunasDoFornecedor(int n) {
     QStringList sql{QStringLiteral("SELECT /*PRG# 2073*/ CCM.CODIGO_MATERIAL")};
+    QStringList numeros;
     for (const Coluna& c : kColunas) {
         QString e = QString::fromLatin1(c.origem);
         // the currency's index once for the supplier, not once per row
@@ -484,7 +479,11 @@ QStringList SqlColunasDoFornecedor(int n) {
                                "ROUND(CCM.VALOR_TOTAL * CCF.INDICE, 2) END");
         sql << QStringLiteral("     , %1 %2")
                    .arg(c.numero ? numeroDoFornecedor(e) : e, n_(c.nome, n));
+        if (c.numero)
+            numeros << e;
     }
+    sql << QStringLiteral("     , CASE WHEN LEAST(%1) < 0 THEN 1 ELSE 0 END NEGATIVO")
+               .arg(numeros.join(QStringLiteral(", ")));
     sql << QStringLiteral("  FROM (SELECT F.ID_COTACAO_COMPRA_FORNECEDOR, F.ID_COTACAO_COMPRA, "
                           "F.ENCERRADA, F.CODIGO_MOEDA,")
         << QStringLiteral("               CASE WHEN :converter = 'N' THEN NULL ELSE "

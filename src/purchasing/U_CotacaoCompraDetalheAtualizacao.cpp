@@ -76,6 +76,12 @@ void TF_CotacaoCompraDetalhe::atualizaFornecedor(int n) {
     q->paramByName(QStringLiteral("converter"))
         .setAsString(converterAtual().isEmpty() ? QStringLiteral("N") : converterAtual());
     q->open();
+    const int negativo = q->fieldByName(QStringLiteral("NEGATIVO"))->index();
+    for (int r = 0; r < q->recordCount(); ++r)
+        if (data::variantToInt(q->rowValue(r, negativo)) != 0) {
+            reabreMaterial();
+            return;
+        }
     const QStringList mudaram = Q_Material->refreshColumns(
         *q, QStringLiteral("CODIGO_MATERIAL"), ColunasDoFornecedor(n), SemLinhaDoFornecedor());
     // These feed the ideal value, the distances of every supplier, the quotation unit and the
