@@ -1,17 +1,22 @@
-// "&Obter Vencedor" on processes of 30 suppliers x 1 000 and x 2 000 materials: from the click
-// (its question answered at once) to the repainted workspace, against the determination routine
-// alone (APURAR_VENCEDOR and its commit through bare libpq) on the same process in the same run.
-// Between two determinations the winners are cleared again, outside the timing.
+// "&Obter Vencedor" and "Limpar Venced&or" on processes of 30 suppliers x 1 000 and x 2 000
+// materials: from the click (its question answered at once) to the repainted workspace, against
+// the database routine alone (APURAR_VENCEDOR, or CANCELAR_APURACAO_VENCEDOR, with its commit,
+// through bare libpq) on the same process. Interleaved rounds (bench/common/rounds.h): in every
+// round each side runs once, the order turning, so that the ratios compare runs made under the
+// same load; the table gives the minimum and the median of each side and of the rounds' ratios.
 //
 // Prepare a database once (bench/db/escala.sql), e.g. on the test cluster kept by
-// COMPRAS_TEST_REUSE=1 scripts/test:
-//   createdb -T compras_template compras_bench_venc
-//   psql -d compras_bench_venc -f bench/db/escala.sql
-//   psql -d compras_bench_venc -c "select escala.processo(1, 30, 1000)"
+// COMPRAS_TEST_REUSE=1 scripts/test (PGHOST/PGPORT from build/test-env.sh):
+//   createdb -U postgres -T compras_template compras_bench_venc
+//   psql -U postgres -d compras_bench_venc -f bench/db/escala.sql
+//   psql -U postgres -d compras_bench_venc -c "select escala.processo(1, 30, 1000)"
 //        -c "select escala.processo(1, 30, 2000)" -c "vacuum analyze"
-// then run with PGHOST/PGPORT/PGUSER=postgres/PGDATABASE=compras_bench_venc and
-// QT_QPA_PLATFORM=offscreen:  build/bench/purchasing_winners_bench
+//        -c "alter database compras_bench_venc set synchronous_commit = on"
+// then run as the demo buyer (the preparation closes the generated quotations as postgres):
+//   PGUSER=comprador PGDATABASE=compras_bench_venc QT_QPA_PLATFORM=offscreen
+//   build/bench/purchasing_winners_bench [--rounds=N]
 
+#include "common/rounds.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -22,7 +27,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <benchmark/benchmark.h>
+#include <cstring>
 #include <libpq-fe.h>
 #include <map>
 
@@ -49,11 +54,11 @@ public:
 struct Processo {
     int ano = 0, numero = 0;
     QByteArray cotacao;
+    TF_CotacaoCompraDetalhe* w = nullptr; // the workspace open on it
 };
 
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
-TF_CotacaoCompraDetalhe* g_w = nullptr;
 std::map<int, Processo> g_processos; // by number of materials
 
 void executa(const QByteArray& sql) {
@@ -70,14 +75,41 @@ void limpa(const Processo& p) {
     executa("SELECT korva_mat.pkg_cotacao_compra__cancelar_apuracao_vencedor(" + p.cotacao + ")");
 }
 
+QString escalar(const char* sql) {
+    PGresult* r = PQexec(g_conn, sql);
+    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
+                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                    : QString();
+    PQclear(r);
+    return v;
+}
+
 void prepara() {
-    if (g_lista)
-        return;
+    // The generated quotations closed (another benchmark of the same data reopens them).
+    PGconn* su = PQconnectdb("user=postgres");
+    if (PQstatus(su) != CONNECTION_OK) {
+        std::fprintf(stderr, "winners_bench: %s\n", PQerrorMessage(su));
+        std::exit(1);
+    }
+    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 1 FROM "
+                       "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
+                       "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
+                       "c.ano_processo AND p.numero_processo = c.numero_processo AND "
+                       "p.descricao IN ('ESCALA 30 X 1000', 'ESCALA 30 X 2000') AND "
+                       "f.encerrada = 0"));
+    PQfinish(su);
     g_conn = PQconnectdb("");
     if (PQstatus(g_conn) != CONNECTION_OK) {
         std::fprintf(stderr, "winners_bench: %s\n", PQerrorMessage(g_conn));
         std::exit(1);
     }
+    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f") {
+        std::fprintf(stderr, "winners_bench: connect as an application login (PGUSER=comprador)\n");
+        std::exit(1);
+    }
+    std::printf("login %s, synchronous_commit %s, load %s\n",
+                qPrintable(escalar("SELECT current_user")),
+                qPrintable(escalar("SHOW synchronous_commit")), bench::load().c_str());
     executa("SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)");
     for (int materiais : {1000, 2000}) {
         const QByteArray sql =
@@ -105,7 +137,6 @@ void prepara() {
     g_lista = framework::CriaForm<purchasing::TF_CotacaoCompra>();
     g_lista->show();
     QApplication::processEvents();
-    g_w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
 }
 
 // Processes events until `alvo` has painted.
@@ -128,7 +159,9 @@ void esperaPintura(QWidget* alvo) {
 }
 
 // Opens the process in the workspace as the list's "Altera" does (without the modal loop).
-void abre(const Processo& p) {
+void abre(Processo& p) {
+    p.w = framework::CriaForm<TF_CotacaoCompraDetalhe>(g_lista);
+    TF_CotacaoCompraDetalhe* g_w = p.w;
     data::Query* q = g_lista->Q_Maintable;
     if (!q->locate(QStringLiteral("ANO_PROCESSO;NUMERO_PROCESSO"), {p.ano, p.numero})) {
         std::fprintf(stderr, "winners_bench: process %d not listed\n", p.numero);
@@ -141,64 +174,76 @@ void abre(const Processo& p) {
     esperaPintura(g_w->cxGridDBTableView5->viewport());
 }
 
-void BM_Rotina(benchmark::State& state) {
-    prepara();
-    const Processo& p = g_processos[int(state.range(0))];
-    const QByteArray sql = "SELECT korva_mat.pkg_cotacao_compra__apurar_vencedor(" + p.cotacao +
-                           ", current_date, 'N')";
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        executa("BEGIN");
-        executa(sql);
-        executa("COMMIT");
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        limpa(p);
+void falha(const char* texto) {
+    std::fprintf(stderr, "winners_bench: %s\n", texto);
+    std::exit(1);
+}
+
+// The routine alone, with its commit; then its undo, as the two sides of one round.
+void rotina(bench::Rounds& r, const Processo& p, const std::string& sufixo) {
+    const QByteArray apura = "SELECT korva_mat.pkg_cotacao_compra__apurar_vencedor(" + p.cotacao +
+                             ", current_date, 'N')";
+    const QByteArray cancela =
+        "SELECT korva_mat.pkg_cotacao_compra__cancelar_apuracao_vencedor(" + p.cotacao + ")";
+    for (const auto& [nome, sql] :
+         {std::pair{"routine, determine", apura}, std::pair{"routine, clear", cancela}}) {
+        const bench::Time t = bench::measure([&] {
+            executa("BEGIN");
+            executa(sql);
+            executa("COMMIT");
+        });
+        r.note(nome + sufixo, t.wall, t.cpu);
     }
 }
 
-void BM_Tela(benchmark::State& state) {
-    prepara();
-    const Processo& p = g_processos[int(state.range(0))];
-    abre(p);
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        g_w->b_vencedor->click();
-        esperaPintura(g_w->painelFornecedor(1)->cxGridFor->viewport());
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (g_w->b_vencedor->text() != QStringLiteral("Limpar Venced&or"))
-            state.SkipWithError("no winners determined");
-        g_w->b_vencedor->click(); // cleared again, through the screen
-        QApplication::processEvents();
+// The screen's two clicks, each to the repainted grid of the first supplier.
+void tela(bench::Rounds& r, const Processo& p, const std::string& sufixo) {
+    TF_CotacaoCompraDetalhe* w = p.w;
+    for (const char* nome : {"screen, determine", "screen, clear"}) {
+        const bench::Time t = bench::measure([&] {
+            w->b_vencedor->click();
+            esperaPintura(w->painelFornecedor(1)->cxGridFor->viewport());
+        });
+        r.note(nome + sufixo, t.wall, t.cpu);
+        const bool comVencedor = w->b_vencedor->text() == QStringLiteral("Limpar Venced&or");
+        if (comVencedor != (std::strcmp(nome, "screen, determine") == 0))
+            falha("the click did not determine (or clear) the winners");
     }
-    g_w->close();
-    QApplication::processEvents();
 }
 
-// In each round the routine and the screen on the same process, for ratios under the same load.
-BENCHMARK(BM_Rotina)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(3);
-BENCHMARK(BM_Tela)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(3);
+int argumento(int argc, char** argv, const char* nome, int padrao) {
+    const std::string prefixo = std::string("--") + nome + "=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefixo.c_str(), prefixo.size()) == 0)
+            return std::atoi(argv[i] + prefixo.size());
+    return padrao;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_w;
+    const int rodadas = argumento(argc, argv, "rounds", 10);
+    prepara();
+    // One process at a time (the workspace follows the list's current row); the growth from
+    // 1 000 to 2 000 materials is the ratio of the two tables' medians.
+    for (auto& [m, p] : g_processos) {
+        abre(p);
+        const std::string sufixo = " " + std::to_string(m);
+        bench::Rounds r("winners, 30 suppliers x " + std::to_string(m) + " materials");
+        for (int i = 0; i < rodadas; ++i)
+            r.round({{"routine" + sufixo, [&] { rotina(r, p, sufixo); }},
+                     {"screen" + sufixo, [&] { tela(r, p, sufixo); }}});
+        r.report({{"screen, determine" + sufixo, "routine, determine" + sufixo},
+                  {"screen, clear" + sufixo, "routine, clear" + sufixo}},
+                 true);
+        p.w->close();
+        QApplication::processEvents();
+        if (g_lista->Q_Maintable->state() != data::DataSetState::Browse)
+            g_lista->Q_Maintable->cancel();
+        delete p.w;
+        p.w = nullptr;
+    }
     delete g_lista;
     return 0;
 }

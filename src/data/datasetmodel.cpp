@@ -39,6 +39,10 @@ void DatasetModel::connectDataSet() {
             if (row >= 0 && row < rowCount())
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
+        connect(q, &Query::valuesRefreshed, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        });
         connect(q, &Query::rowInserted, this, [this](int row) {
             beginInsertRows(QModelIndex(), row, row);
             endInsertRows();

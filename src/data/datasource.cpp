@@ -23,6 +23,7 @@ void DataSource::setDataSet(Query* q) {
         c4_ = connect(q, &Query::stateChanged, this, &DataSource::stateChanged);
         c5_ = connect(q, &Query::updateRecordRequested, this, &DataSource::updateData);
         c6_ = connect(q, &Query::activeChanged, this, &DataSource::recordChanged);
+        c8_ = connect(q, &Query::valuesRefreshed, this, &DataSource::recordChanged);
         c7_ = connect(q, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
         c8_ = connect(q, &Query::focusRequested, this, &DataSource::focusRequested);
     }

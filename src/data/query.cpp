@@ -394,14 +394,21 @@ QVariant Query::cellValue(const char* data, int col) const {
     }
 }
 
+QVariant Query::readValue(const Row& r, int col) const {
+    if (r.x && !r.x->reread.empty())
+        if (const QVariant* v = r.x->rereadValue(col))
+            return *v;
+    if (r.data)
+        return cellValue(r.data, col);
+    return Null();
+}
+
 QVariant Query::storedValue(const Row& r, int col) const {
     if (const RowValues* c = r.cur())
         return c->v[size_t(col)];
     if (const RowValues* b = r.base())
         return b->v[size_t(col)];
-    if (r.data)
-        return cellValue(r.data, col);
-    return Null();
+    return readValue(r, col);
 }
 
 QVariant Query::storedOldValue(const Row& r, int col) const {
@@ -409,9 +416,22 @@ QVariant Query::storedOldValue(const Row& r, int col) const {
         return Null();
     if (const RowValues* b = r.base())
         return b->v[size_t(col)];
-    if (r.data)
-        return cellValue(r.data, col);
-    return Null();
+    return readValue(r, col);
+}
+
+const QVariant* Query::RowExtra::rereadValue(int col) const {
+    auto it = std::lower_bound(reread.begin(), reread.end(), col,
+                               [](const auto& e, int c) { return e.first < c; });
+    return it != reread.end() && it->first == col ? &it->second : nullptr;
+}
+
+void Query::RowExtra::setReread(int col, const QVariant& v) {
+    auto it = std::lower_bound(reread.begin(), reread.end(), col,
+                               [](const auto& e, int c) { return e.first < c; });
+    if (it != reread.end() && it->first == col)
+        it->second = v;
+    else
+        reread.insert(it, {col, v});
 }
 
 QVariant Query::currentValue(int col) const {
@@ -956,6 +976,106 @@ void Query::refreshStoredValues(int row, const QHash<int, QVariant>& fresh) {
     }
     if (!disableCount_)
         emit recordChanged(row);
+}
+
+QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
+                                  const QStringList& columns, const QVariantList& absent) {
+    requireActive();
+    fresh.requireActive();
+    if (!absent.isEmpty() && absent.size() != columns.size())
+        throw DatasetError(QStringLiteral("%1: %2 valores para %3 colunas")
+                               .arg(objectName())
+                               .arg(absent.size())
+                               .arg(columns.size()));
+    if (state_ == DataSetState::Insert)
+        throw DatasetError(QStringLiteral("%1: o registro está em inclusão").arg(objectName()));
+    const int key = fieldByName(keyField)->index_;
+    const int freshKey = fresh.fieldByName(keyField)->index_;
+    std::vector<int> cols, freshCols;
+    for (const QString& c : columns) {
+        cols.push_back(fieldByName(c)->index_);
+        freshCols.push_back(fresh.fieldByName(c)->index_);
+    }
+    auto converted = [&](const QVariant& v, int col) {
+        try {
+            return convertToType(v, active_[size_t(col)]->type_);
+        } catch (const std::invalid_argument&) {
+            return v;
+        }
+    };
+    QHash<QString, int> byKey;
+    byKey.reserve(int(fresh.rows_.size()));
+    for (int i = 0; i < int(fresh.rows_.size()); ++i)
+        byKey.insert(variantToText(fresh.rowValue(i, freshKey)), i);
+    std::vector<QVariant> faltando;
+    for (int i = 0; i < absent.size(); ++i)
+        faltando.push_back(converted(absent[i], cols[size_t(i)]));
+
+    std::vector<char> changed(cols.size(), 0);
+    std::vector<QVariant> values(cols.size());
+    for (int row = 0; row < int(rows_.size()); ++row) {
+        Row& r = rows_[size_t(row)];
+        if (r.status == UpdateStatus::Inserted)
+            continue;
+        const bool editing = row == current_ && state_ == DataSetState::Edit;
+        const auto it =
+            byKey.constFind(variantToText(editing ? storedOldValue(r, key) : storedValue(r, key)));
+        if (it != byKey.constEnd()) {
+            for (size_t c = 0; c < cols.size(); ++c)
+                values[c] = converted(fresh.rowValue(*it, freshCols[c]), cols[c]);
+        } else if (!faltando.empty()) {
+            values = faltando;
+        } else {
+            continue;
+        }
+        refreshRow(r, editing, cols, values, changed);
+    }
+    QStringList result;
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (changed[c])
+            result << columns[qsizetype(c)];
+    if (!result.isEmpty() && !disableCount_)
+        emit valuesRefreshed();
+    return result;
+}
+
+// One record of refreshColumns: the values become those as read (or as last written); a column
+// typed over and not written keeps what was typed, one left alone shows the new value.
+bool Query::refreshRow(Row& r, bool editing, const std::vector<int>& cols,
+                       const std::vector<QVariant>& values, std::vector<char>& changed) {
+    bool any = false;
+    RowValues* cur = r.x ? r.x->cur.get() : nullptr;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const int c = cols[i];
+        const QVariant old = storedOldValue(r, c);
+        if (variantsEqual(old, values[i]) && old.typeId() == values[i].typeId())
+            continue;
+        const bool typed = cur && !variantsEqual(cur->v[size_t(c)], old);
+        RowExtra& x = r.extra();
+        if (x.base)
+            x.base->v[size_t(c)] = values[i];
+        else
+            x.setReread(c, values[i]);
+        if (cur && !typed)
+            cur->v[size_t(c)] = values[i];
+        if (editing && !editTouched_[size_t(c)])
+            editBuf_[size_t(c)] = values[i];
+        if (!typed)
+            changed[i] = 1;
+        any = true;
+    }
+    if (cur && any) {
+        bool pendente = false;
+        for (size_t c = 0; c < active_.size() && !pendente; ++c)
+            pendente = !variantsEqual(cur->v[c], storedOldValue(r, int(c)));
+        if (!pendente) {
+            r.x->cur.reset();
+            r.x->seq = 0;
+            if (r.status == UpdateStatus::Modified)
+                r.status = UpdateStatus::Unmodified;
+        }
+    }
+    return any;
 }
 
 // --- cached updates --------------------------------------------------------------------------

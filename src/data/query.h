@@ -130,6 +130,17 @@ public:
     // record must not be the one being edited. (A save that found the record changed by another
     // user refreshes it so, for a second try.)
     void refreshStoredValues(int row, const QHash<int, QVariant>& fresh);
+    // Gives some columns of every record the values the database now holds, taken from `fresh`:
+    // a small result read again after a change made elsewhere (a routine, another window), one
+    // row per key. A record whose `keyField` equals a row's key (compared as text) takes that
+    // row's values of `columns` (named alike in both, converted to this query's types) as if it
+    // had just read them: nothing becomes a change to write, and what the user typed over such a
+    // column and has not written stays pending. A record whose key `fresh` lacks takes `absent`
+    // (one value per column) or, when `absent` is empty, keeps its values. Pending insertions are
+    // left alone. Bound views repaint once (valuesRefreshed). Returns the columns whose value
+    // changed in at least one record, in the order of `columns`.
+    QStringList refreshColumns(const Query& fresh, const QString& keyField,
+                               const QStringList& columns, const QVariantList& absent = {});
     // Posts a modified record being edited, cancels an unmodified one (as moving does).
     void checkBrowseMode();
     // Asks bound editors to write what they hold into the fields (before posting).
@@ -174,6 +185,8 @@ signals:
     void layoutReset();
     void currentChanged(int row);
     void recordChanged(int row);
+    // Values of many records changed in place (refreshColumns): same records, same order.
+    void valuesRefreshed();
     void fieldChanged(compras::data::Field* field);
     void rowInserted(int row);
     void rowRemoved(int row);
@@ -190,6 +203,11 @@ private:
         quint32 prevId = 0;              // for a deleted row: the row it followed
         std::unique_ptr<RowValues> base; // values as last written, replacing the ones read
         std::unique_ptr<RowValues> cur;  // posted values not yet written
+        // Columns read again since the record was read (refreshColumns), sorted by column: they
+        // stand in for the row store's cells (a base, once there is one, holds them instead).
+        std::vector<std::pair<int, QVariant>> reread;
+        const QVariant* rereadValue(int col) const;
+        void setReread(int col, const QVariant& v);
     };
     // 24 bytes a record: what was read sits in the row store; changes live apart.
     struct Row {
@@ -217,6 +235,9 @@ private:
     QVariant cellValue(const char* data, int col) const;
     QVariant storedValue(const Row& r, int col) const;
     QVariant storedOldValue(const Row& r, int col) const;
+    QVariant readValue(const Row& r, int col) const;
+    bool refreshRow(Row& r, bool editing, const std::vector<int>& cols,
+                    const std::vector<QVariant>& values, std::vector<char>& changed);
     QVariant currentValue(int col) const;
     void setCurrentValue(Field& f, const QVariant& v);
     void moveTo(int row, bool scrollEvents = true);

@@ -460,4 +460,54 @@ QStringList SqlItensCotacao(int fornecedores) {
     return sql;
 }
 
+// A number of the supplier's row as the list gives it when it is not below 0 (none: 0). Below
+// 0 the list shows the 0 that another supplier's row of the material stands for, if there is
+// one: NEGATIVO tells the screen to read the list whole (looking for the other rows here, under
+// the company rules of each table, cost a hundred times the reading of the rows).
+QString numeroDoFornecedor(const QString& e) {
+    return QStringLiteral("COALESCE(%1, 0)").arg(e);
+}
+
+QStringList SqlColunasDoFornecedor(int n) {
+    QStringList sql{QStringLiteral("SELECT /*PRG# 2073*/ CCM.CODIGO_MATERIAL")};
+    QStringList numeros;
+    for (const Coluna& c : kColunas) {
+        QString e = QString::fromLatin1(c.origem);
+        // the currency's index once for the supplier, not once per row
+        if (QLatin1String(c.nome) == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+            e = QStringLiteral("CASE WHEN :converter = 'N' THEN CCM.VALOR_TOTAL ELSE "
+                               "ROUND(CCM.VALOR_TOTAL * CCF.INDICE, 2) END");
+        sql << QStringLiteral("     , %1 %2")
+                   .arg(c.numero ? numeroDoFornecedor(e) : e, n_(c.nome, n));
+        if (c.numero)
+            numeros << e;
+    }
+    sql << QStringLiteral("     , CASE WHEN LEAST(%1) < 0 THEN 1 ELSE 0 END NEGATIVO")
+               .arg(numeros.join(QStringLiteral(", ")));
+    sql << QStringLiteral("  FROM (SELECT F.ID_COTACAO_COMPRA_FORNECEDOR, F.ID_COTACAO_COMPRA, "
+                          "F.ENCERRADA, F.CODIGO_MOEDA,")
+        << QStringLiteral("               CASE WHEN :converter = 'N' THEN NULL ELSE "
+                          "KORVA_FIN.VALOR_INDICE(F.CODIGO_MOEDA, :data_base::date) END INDICE")
+        << QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR F")
+        << QStringLiteral("         WHERE F.ID_COTACAO_COMPRA_FORNECEDOR = "
+                          ":id_cotacao_compra_fornecedor) CCF")
+        << QStringLiteral("  JOIN KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM ON "
+                          "CCM.ID_COTACAO_COMPRA_FORNECEDOR = CCF.ID_COTACAO_COMPRA_FORNECEDOR");
+    return sql;
+}
+
+QStringList ColunasDoFornecedor(int n) {
+    QStringList l;
+    for (const Coluna& c : kColunas)
+        l << n_(c.nome, n);
+    return l;
+}
+
+QVariantList SemLinhaDoFornecedor() {
+    QVariantList l;
+    for (const Coluna& c : kColunas)
+        l << (c.numero ? QVariant(0) : QVariant());
+    return l;
+}
+
 } // namespace compras::purchasing

@@ -5,6 +5,7 @@
 // Parameters: ano_processo, numero_processo and, with suppliers, data_base and converter.
 
 #include <QStringList>
+#include <QVariantList>
 
 namespace compras::purchasing {
 
@@ -18,5 +19,14 @@ QStringList SqlItensCotacaoPorPosicao(int fornecedores);
 
 // The per-supplier columns of the item list, without the "_<n>" suffix.
 const QStringList& ColunasPorFornecedor();
+
+// Position n's columns of the item list (those stored on its rows, not the distance from the
+// ideal value) read from that supplier's own item rows, one row per material it quotes, keyed by
+// CODIGO_MATERIAL: the values the statements above give. Parameters:
+// id_cotacao_compra_fornecedor, data_base and converter. A material the supplier does not quote
+// shows SemLinhaDoFornecedor() in those columns (0 in the numbers, nothing in the texts).
+QStringList SqlColunasDoFornecedor(int n);
+QStringList ColunasDoFornecedor(int n);
+QVariantList SemLinhaDoFornecedor();
 
 } // namespace compras::purchasing

@@ -412,6 +412,18 @@ private:
     // Runs f with the reopening of the item list that each saved supplier asks for done once,
     // at the end (also when f fails).
     void comReaberturaUnica(const std::function<void()>& f);
+    // Which of position n's item columns take typing: those of an open quotation (as the first
+    // row shows it).
+    void aplicaColunasEditaveis(int n);
+
+    // --- refreshing the item list in place (U_CotacaoCompraDetalheAtualizacao.cpp) ---------
+    // The winner flags of every position and each material's winner, read again.
+    void atualizaVencedores();
+    // Position n's columns read again from its own item rows; the whole list is read again when
+    // what moved feeds other columns (its converted totals, units or winners).
+    void atualizaFornecedor(int n);
+    // The position of a supplier panel's dataset (0: none).
+    int posicaoDoFornecedor(const data::Query* q) const;
 
     std::vector<PainelFornecedor*> paineis_; // index n - 1
     QHash<QString, QPointer<QObject>> componentes_;
@@ -473,6 +485,10 @@ private:
     };
     std::vector<JustificativaQuantidade> justificativasPendentes_;
     void aplicaEstadoVencedor(bool comVencedor);
+    // The first material (by code) without a value in any quotation of the process, by name;
+    // a null text when every material has one.
+    QString materialSemValor(const QVariant& cotacao) const;
+    QString recusaSemValor(const QString& material) const;
     QString codigoFornecedorNaPosicao(int n) const;
     bool recalculando_ = false;
     QString converterAntes_;

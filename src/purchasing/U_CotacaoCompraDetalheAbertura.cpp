@@ -474,10 +474,6 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
             f->setDisplayFormat(dinheiro);
     static const char* const kDinheiro[] = {"VALOR_IMPOSTO",   "PERCENTUAL_ICMS", "VALOR_TOTAL",
                                             "VALOR_ACRESCIMO", "VALOR_DESCONTO",  "VALOR_ICMS_ST"};
-    static const char* const kEditaveis[] = {
-        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
-        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
-        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
     const bool vazio = Q_Material->isEmpty();
     for (int i = 1; i <= n; ++i) {
         const QString s = QStringLiteral("_%1").arg(i);
@@ -485,12 +481,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
             Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setDisplayFormat(dinheiro);
         Q_Material->fieldByName(QStringLiteral("VALOR_UNITARIO") + s)
             ->setDisplayFormat(QStringLiteral(",0.00000"));
-        // Open quotations of the first row's supplier take prices; closed ones do not.
-        const QVariant encerrada =
-            vazio ? QVariant() : Q_Material->fieldByName(QStringLiteral("ENCERRADA") + s)->value();
-        const bool editavel = !data::isNull(encerrada) && data::variantToInt(encerrada) <= 0;
-        for (const char* campo : kEditaveis)
-            Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setReadOnly(!editavel);
+        aplicaColunasEditaveis(i);
     }
     ligaCamposDoMaterial();
     if (Q_Parametros->isEmpty() ||
@@ -507,6 +498,23 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
         imgBRCFOOD->setVisible(rastreados > 0);
         FItensRastreados = rastreados;
     }
+}
+
+void TF_CotacaoCompraDetalhe::aplicaColunasEditaveis(int n) {
+    static const char* const kEditaveis[] = {
+        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
+        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
+        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
+    const QString s = QStringLiteral("_%1").arg(n);
+    // Open quotations of the first row's supplier take prices; closed ones do not.
+    const QVariant encerrada =
+        Q_Material->isEmpty()
+            ? QVariant()
+            : Q_Material->rowValue(
+                  0, Q_Material->fieldByName(QStringLiteral("ENCERRADA") + s)->index());
+    const bool editavel = !data::isNull(encerrada) && data::variantToInt(encerrada) <= 0;
+    for (const char* campo : kEditaveis)
+        Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setReadOnly(!editavel);
 }
 
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaGrid(QObject*) {

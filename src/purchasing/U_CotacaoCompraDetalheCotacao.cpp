@@ -539,8 +539,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
     const bool prazos = mudou("PRAZO_ENTREGA") || mudou("ID_CONDICAO_PAGAMENTO_COMPRA");
     // The item list carries of the supplier's row only its currency and whether it is closed
     // (and the conversion that the currencies decide): other changes leave it as it is.
-    const bool itens =
-        mudou("CODIGO_MOEDA") || mudou("ENCERRADA") || converterAntes_ != converterAtual();
+    const bool conversao = converterAntes_ != converterAtual();
+    const bool itens = mudou("CODIGO_MOEDA") || mudou("ENCERRADA");
     data::emTransacao(
         DataSet.database(),
         [&] {
@@ -564,8 +564,11 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(Query& DataSet) {
             ValorTotalFornecedor(&DataSet);
         });
     DataSet.commitUpdates();
-    if (itens)
+    // The conversion changes every supplier's converted totals; the rest is this supplier's.
+    if (conversao)
         reabreMaterial();
+    else if (itens)
+        atualizaFornecedor(posicaoDoFornecedor(&DataSet));
 }
 
 QString TF_CotacaoCompraDetalhe::converterAtual() const {

@@ -162,8 +162,33 @@ void TF_CotacaoCompraDetalhe::aplicaEstadoVencedor(bool comVencedor) {
     }
 }
 
+namespace {
+
+// The suppliers whose quotation is still open, by position ("NOMES", empty when none).
+QString sqlAbertos() {
+    return QStringLiteral(
+        "(SELECT STRING_AGG(UPPER(COALESCE(NULLIF(TRIM(F.NOME_FANTASIA), ''), F.RAZAO_SOCIAL)), "
+        "'; ' ORDER BY CCF.ORDEM) FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF JOIN "
+        "KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CCF.CODIGO_FORNECEDOR WHERE "
+        "CCF.ID_COTACAO_COMPRA = :id_cotacao_compra AND CCF.ENCERRADA = 0) NOMES");
+}
+
+} // namespace
+
 void TF_CotacaoCompraDetalhe::b_vencedorClick() {
-    const bool existe = existeVencedor();
+    const QVariant cotacao = processo(QStringLiteral("ID_COTACAO_COMPRA"));
+    // Whether the database holds winners, and who has not closed yet: one round trip.
+    TempQuery estado({QStringLiteral("SELECT /*PRG# 2073*/ EXISTS (SELECT 1 FROM "
+                                     "KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM JOIN "
+                                     "KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF ON "
+                                     "CCF.ID_COTACAO_COMPRA_FORNECEDOR = "
+                                     "CCM.ID_COTACAO_COMPRA_FORNECEDOR WHERE "
+                                     "CCF.ID_COTACAO_COMPRA = :id_cotacao_compra AND "
+                                     "CCM.VENCEDOR = 1) EXISTE,"),
+                      QStringLiteral("       ") + sqlAbertos(), QStringLiteral("  FROM DUAL")});
+    estado->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
+    estado->open();
+    const bool existe = estado->fieldByName(QStringLiteral("EXISTE"))->asBoolean();
     // What this screen shows: winners determined or not (the button's caption).
     const bool obter = !comVencedor_;
     if (!existe && !obter) {
@@ -179,7 +204,6 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                   this);
         data::raiseAbort();
     }
-    const QVariant cotacao = processo(QStringLiteral("ID_COTACAO_COMPRA"));
     if (!obter) {
         if (!ui::confirm(tr("Deseja cancelar o processo de apuração do vencedor deste processo de "
                             "compra ?"),
@@ -192,132 +216,158 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                             "SELECT KORVA_MAT.pkg_cotacao_compra__cancelar_apuracao_vencedor("
                             ":id_cotacao_compra) FROM DUAL"),
                         {{QStringLiteral("id_cotacao_compra"), cotacao}});
-                MontarAbrirQueryMaterial();
+                atualizaVencedores();
             },
-            [this] { data::guarded([this] { MontarAbrirQueryMaterial(); }); });
+            [this] { data::guarded([this] { atualizaVencedores(); }); });
         aplicaEstadoVencedor(false);
         AtualizaGridsFornecedores();
         return;
     }
 
     // Every supplier must have closed its quotation (as the database holds it).
-    auto abertos = [&] {
-        TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ STRING_AGG(UPPER(COALESCE(NULLIF(TRIM("
-                                    "F.NOME_FANTASIA), ''), F.RAZAO_SOCIAL)), '; ' ORDER BY "
-                                    "CCF.ORDEM) NOMES"),
-                     QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
-                     QStringLiteral("  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = "
-                                    "CCF.CODIGO_FORNECEDOR"),
-                     QStringLiteral(" WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
-                     QStringLiteral("   AND CCF.ENCERRADA = 0")});
-        q->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
-        q->open();
-        const QString nomes = q->fieldByName(QStringLiteral("NOMES"))->asString();
+    auto abertos = [&](const QString& nomes) {
         if (nomes.isEmpty())
             return;
         ui::error(tr("Os participantes (") + nomes + tr(") ainda não encerraram a cotação !"),
                   this);
         data::raiseAbort();
     };
-    abertos();
+    abertos(estado->fieldByName(QStringLiteral("NOMES"))->asString());
     if (!ui::confirm(tr("Deseja apurar o vencedor deste processo de compra ?"), this))
         return;
     for (int i = 1; i <= std::min(nFornecedores_, int(paineis_.size())); ++i)
         if (editando(painelFornecedor(i)->Q_Fornecedor))
             painelFornecedor(i)->Q_Fornecedor->post();
-    abertos();
 
-    TempQuery semValor({
-        QStringLiteral("SELECT /*PRG# 2073*/ M.NOME"),
-        QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
-        QStringLiteral("  JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
-        QStringLiteral("    ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = "
-                       "CCM.ID_COTACAO_COMPRA_FORNECEDOR"),
-        QStringLiteral("  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = CCM.CODIGO_MATERIAL"),
-        QStringLiteral(" WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
-        QStringLiteral(" GROUP BY CCM.CODIGO_MATERIAL, M.NOME"),
-        QStringLiteral("HAVING COALESCE(SUM(CCM.VALOR_TOTAL), 0) = 0"),
-        QStringLiteral(" ORDER BY CCM.CODIGO_MATERIAL"),
-        QStringLiteral(" LIMIT 1"),
-    });
-    semValor->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
-    semValor->open();
-    if (!semValor->isEmpty()) {
-        ui::error(tr("ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material ") +
-                      semValor->fieldByName(QStringLiteral("NOME"))->asString() +
-                      QStringLiteral("."),
-                  this);
-        data::raiseAbort();
-    }
-
-    // The minimum number of participants of the band of the highest supplier total.
-    TempQuery faixa({
-        QStringLiteral("SELECT /*PRG# 2073*/ P.QUANTIDADE_PARTICIPANTE,"),
-        QStringLiteral("       (SELECT COUNT(CCF.VALOR_TOTAL) FROM "
+    // The checks before the determination, in one round trip: who is still open and the
+    // minimum number of participants of the band of the highest supplier total.
+    TempQuery checagem({
+        QStringLiteral("SELECT /*PRG# 2073*/ ") + sqlAbertos() + QStringLiteral(","),
+        QStringLiteral("       FX.QUANTIDADE_PARTICIPANTE, FX.PARTICIPANTES"),
+        QStringLiteral("  FROM DUAL"),
+        QStringLiteral("  LEFT JOIN (SELECT P.QUANTIDADE_PARTICIPANTE,"),
+        QStringLiteral("                    (SELECT COUNT(CCF.VALOR_TOTAL) FROM "
                        "KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
-        QStringLiteral("         WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra) "
+        QStringLiteral("                      WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra) "
                        "PARTICIPANTES"),
-        QStringLiteral("  FROM KORVA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P"),
-        QStringLiteral(" WHERE P.ID_PARAMETRO_MATERIAIS = :id_parametro_materiais"),
-        QStringLiteral("   AND (SELECT COALESCE(MAX(CCF.VALOR_TOTAL), 0) FROM "
+        QStringLiteral("               FROM KORVA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P"),
+        QStringLiteral("              WHERE P.ID_PARAMETRO_MATERIAIS = :id_parametro_materiais"),
+        QStringLiteral("                AND (SELECT COALESCE(MAX(CCF.VALOR_TOTAL), 0) FROM "
                        "KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
-        QStringLiteral("         WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra)"),
-        QStringLiteral("       BETWEEN P.VALOR_INICIAL AND P.VALOR_FINAL"),
-        QStringLiteral(" ORDER BY P.VALOR_INICIAL"),
-        QStringLiteral(" LIMIT 1"),
+        QStringLiteral("                      WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra)"),
+        QStringLiteral("                    BETWEEN P.VALOR_INICIAL AND P.VALOR_FINAL"),
+        QStringLiteral("              ORDER BY P.VALOR_INICIAL"),
+        QStringLiteral("              LIMIT 1) FX ON TRUE"),
     });
-    faixa->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
-    faixa->paramByName(QStringLiteral("id_parametro_materiais"))
+    checagem->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
+    checagem->paramByName(QStringLiteral("id_parametro_materiais"))
         .setValue(
             Q_Parametros->isEmpty()
                 ? QVariant()
                 : Q_Parametros->fieldByName(QStringLiteral("ID_PARAMETRO_MATERIAIS"))->value());
-    faixa->open();
-    if (!faixa->isEmpty()) {
-        const qint64 exigidos =
-            faixa->fieldByName(QStringLiteral("QUANTIDADE_PARTICIPANTE"))->asInteger();
-        if (faixa->fieldByName(QStringLiteral("PARTICIPANTES"))->asInteger() < exigidos) {
-            ui::error(tr("ATENÇÃO. De acordo com o valor das cotações deste processo será "
-                         "necessário haver %s fornecedores participantes. Por favor, adicione "
-                         "mais participantes ao processo para prosseguir")
-                          .replace(QStringLiteral("%s"), QString::number(exigidos)),
-                      this);
-            data::raiseAbort();
-        }
+    checagem->open();
+    abertos(checagem->fieldByName(QStringLiteral("NOMES"))->asString());
+    Field* exigidos = checagem->fieldByName(QStringLiteral("QUANTIDADE_PARTICIPANTE"));
+    const bool faltamParticipantes =
+        !exigidos->isNull() &&
+        checagem->fieldByName(QStringLiteral("PARTICIPANTES"))->asInteger() < exigidos->asInteger();
+    const QString recusaParticipantes =
+        tr("ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %s "
+           "fornecedores participantes. Por favor, adicione mais participantes ao processo para "
+           "prosseguir")
+            .replace(QStringLiteral("%s"), QString::number(exigidos->asInteger()));
+    // A material without a value in any quotation is refused before the band. Reading every
+    // item row for it costs more than the determination itself (as a login, each row passes the
+    // company rules): it is looked for only when a material is left without a winner, or when
+    // the band refuses anyway.
+    if (faltamParticipantes) {
+        const QString material = materialSemValor(cotacao);
+        ui::error(material.isNull() ? recusaParticipantes : recusaSemValor(material), this);
+        data::raiseAbort();
     }
 
     const bool brc =
         !Q_Parametros->isEmpty() &&
         Q_Parametros->fieldByName(QStringLiteral("UTILIZA_NORMATIVA_BRC"))->asInteger() == 1;
-    data::emTransacao(
-        Q_Material->database(),
-        [&] {
-            executa(QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__apurar_vencedor("
-                                   ":id_cotacao_compra, :data_base::date, :converter) FROM DUAL"),
-                    {{QStringLiteral("id_cotacao_compra"), cotacao},
-                     {QStringLiteral("data_base"), processo(QStringLiteral("DATA_ABERTURA"))},
-                     {QStringLiteral("converter"),
-                      converterAtual().isEmpty() ? QStringLiteral("N") : converterAtual()}});
-            MontarAbrirQueryMaterial();
-            if (!brc || FItensRastreados <= 0)
-                return;
-            const int vencedor = Q_Material->fieldByName(QStringLiteral("VENCEDOR"))->index();
-            const int codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->index();
-            const int nome = Q_Material->fieldByName(QStringLiteral("NOME_MATERIAL"))->index();
-            for (int r = 0; r < Q_Material->recordCount(); ++r) {
-                if (data::variantToDouble(Q_Material->rowValue(r, vencedor)) > 0)
-                    continue;
+    QString recusa;
+    try {
+        data::emTransacao(
+            Q_Material->database(),
+            [&] {
+                executa(QStringLiteral("SELECT KORVA_MAT.pkg_cotacao_compra__apurar_vencedor("
+                                       ":id_cotacao_compra, :data_base::date, :converter) FROM "
+                                       "DUAL"),
+                        {{QStringLiteral("id_cotacao_compra"), cotacao},
+                         {QStringLiteral("data_base"), processo(QStringLiteral("DATA_ABERTURA"))},
+                         {QStringLiteral("converter"),
+                          converterAtual().isEmpty() ? QStringLiteral("N") : converterAtual()}});
+                atualizaVencedores();
+                const int vencedor = Q_Material->fieldByName(QStringLiteral("VENCEDOR"))->index();
+                int semVencedor = -1;
+                for (int r = 0; r < Q_Material->recordCount() && semVencedor < 0; ++r)
+                    if (data::variantToDouble(Q_Material->rowValue(r, vencedor)) <= 0)
+                        semVencedor = r;
+                if (semVencedor < 0)
+                    return;
+                // Shown once the transaction is gone (the routine holds the quotation).
+                const QString material = materialSemValor(cotacao);
+                if (!material.isNull()) {
+                    recusa = recusaSemValor(material);
+                    data::raiseAbort();
+                }
+                if (!brc || FItensRastreados <= 0)
+                    return;
+                const int codigo =
+                    Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->index();
+                const int nome = Q_Material->fieldByName(QStringLiteral("NOME_MATERIAL"))->index();
                 throw Erro(tr("ATENÇÃO. Não foi possível obter o Vendedor para o Material (") +
-                           data::variantToText(Q_Material->rowValue(r, codigo)) +
+                           data::variantToText(Q_Material->rowValue(semVencedor, codigo)) +
                            QStringLiteral("-") +
-                           data::variantToText(Q_Material->rowValue(r, nome)) +
+                           data::variantToText(Q_Material->rowValue(semVencedor, nome)) +
                            tr(", não há fornecedor(es) informado(s) com homologação BRC "
                               "Vigente."));
-            }
-        },
-        [this] { data::guarded([this] { MontarAbrirQueryMaterial(); }); });
+            },
+            [this] { data::guarded([this] { atualizaVencedores(); }); });
+    } catch (const data::Abort&) {
+        if (!recusa.isEmpty())
+            ui::error(recusa, this);
+        throw;
+    }
     aplicaEstadoVencedor(true);
     AtualizaGridsFornecedores();
+}
+
+QString TF_CotacaoCompraDetalhe::recusaSemValor(const QString& material) const {
+    return tr("ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material ") + material +
+           QStringLiteral(".");
+}
+
+QString TF_CotacaoCompraDetalhe::materialSemValor(const QVariant& cotacao) const {
+    // Each supplier's rows through its index, summed per material before the one name is read.
+    TempQuery q({
+        QStringLiteral("SELECT /*PRG# 2073*/ (SELECT M.NOME FROM KORVA_MAT.MATERIAL M"),
+        QStringLiteral("                      WHERE M.CODIGO_MATERIAL = G.CODIGO_MATERIAL) NOME"),
+        QStringLiteral("  FROM (SELECT L.CODIGO_MATERIAL"),
+        QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
+        QStringLiteral("         CROSS JOIN LATERAL (SELECT CCM.CODIGO_MATERIAL, CCM.VALOR_TOTAL"),
+        QStringLiteral("                               FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
+        QStringLiteral("                              WHERE CCM.ID_COTACAO_COMPRA_FORNECEDOR = "
+                       "CCF.ID_COTACAO_COMPRA_FORNECEDOR"),
+        QStringLiteral("                             OFFSET 0) L"),
+        QStringLiteral("         WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
+        QStringLiteral("         GROUP BY L.CODIGO_MATERIAL"),
+        QStringLiteral("        HAVING COALESCE(SUM(L.VALOR_TOTAL), 0) = 0) G"),
+        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM KORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL "
+                       "= G.CODIGO_MATERIAL)"),
+        QStringLiteral(" ORDER BY G.CODIGO_MATERIAL"),
+        QStringLiteral(" LIMIT 1"),
+    });
+    q->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
+    q->open();
+    if (q->isEmpty())
+        return QString();
+    const QString nome = q->fieldByName(QStringLiteral("NOME"))->asString();
+    return nome.isNull() ? QStringLiteral("") : nome;
 }
 
 // --- changing the winner of a material ---------------------------------------------------------

@@ -501,4 +501,90 @@ TEST_F(QueryTest, RefreshingTheCurrentRecordLeavesOtherPendingChanges) {
     EXPECT_THROW(q->refreshCurrentRecord({2}), DatasetError);
 }
 
+// Columns read again for many records at once (after a routine changed them in the database):
+// taken as read, not as changes to write; what the user typed and has not written stays.
+TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
+    auto q = itemQuery();
+    q->open();
+    q->setRecNo(2);
+    q->edit();
+    q->fieldByName("nome")->setAsString("local");
+    q->post();
+    int refreshes = 0, records = 0, resets = 0;
+    QObject::connect(q.get(), &Query::valuesRefreshed, [&] { ++refreshes; });
+    QObject::connect(q.get(), &Query::recordChanged, [&](int) { ++records; });
+    QObject::connect(q.get(), &Query::layoutReset, [&] { ++resets; });
+    execSql("UPDATE item SET nome = upper(nome), valor = valor + 1 WHERE id IN (1, 2)");
+    TempQuery fresh;
+    fresh->setSql({"select id, nome, valor from item where id in (1, 2)"});
+    fresh->open();
+
+    EXPECT_EQ(q->refreshColumns(*fresh, "ID", {"nome", "valor"}), QStringList({"nome", "valor"}));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(records, 0);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(q->recNo(), 2);
+    struct Esperado {
+        int recNo;
+        const char* nome;
+        QVariant valor;
+        const char* nomeLido;
+        UpdateStatus status;
+    };
+    const Esperado esperados[] = {
+        {1, "ARROZ", 11.5, "ARROZ", UpdateStatus::Unmodified},
+        {2, "local", 8.25, "FEIJÃO", UpdateStatus::Modified},          // typed name kept pending
+        {3, "Açúcar", QVariant(), "Açúcar", UpdateStatus::Unmodified}, // not in the result
+    };
+    for (const Esperado& e : esperados) {
+        q->setRecNo(e.recNo);
+        EXPECT_EQ(q->fieldByName("nome")->asString(), QString::fromUtf8(e.nome)) << e.recNo;
+        EXPECT_EQ(q->fieldByName("nome")->oldValue().toString(), QString::fromUtf8(e.nomeLido))
+            << e.recNo;
+        EXPECT_TRUE(variantsEqual(q->fieldByName("valor")->value(), e.valor)) << e.recNo;
+        EXPECT_TRUE(variantsEqual(q->fieldByName("valor")->oldValue(), e.valor)) << e.recNo;
+        EXPECT_EQ(q->updateStatus(), e.status) << e.recNo;
+    }
+    // The pending name is written with the refreshed value beside it, not the one read first.
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_EQ(scalar("select nome || ' ' || valor from item where id = 2"),
+              QStringLiteral("local 8.25"));
+    EXPECT_FALSE(q->updatesPending());
+
+    // Nothing new: nothing changes and the views are not told.
+    EXPECT_TRUE(q->refreshColumns(*fresh, "id", {"valor"}).isEmpty());
+    EXPECT_EQ(refreshes, 1);
+}
+
+// Keys the result lacks take the values given for them; the record being edited takes the new
+// values in the columns the user has not touched; refused while inserting or with misnamed
+// columns.
+TEST_F(QueryTest, RefreshingColumnsOfAbsentKeysAndTheRecordBeingEdited) {
+    auto q = itemQuery();
+    q->open();
+    q->setRecNo(1);
+    q->edit();
+    q->fieldByName("nome")->setAsString("digitado");
+    execSql("UPDATE item SET valor = 99, nome = 'Outro' WHERE id = 1");
+    TempQuery fresh;
+    fresh->setSql({"select id, nome, valor from item where id = 1"});
+    fresh->open();
+    EXPECT_EQ(q->refreshColumns(*fresh, "id", {"nome", "valor"}, {QStringLiteral("?"), 0}),
+              QStringList({"nome", "valor"}));
+    EXPECT_EQ(q->state(), DataSetState::Edit);
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "digitado");
+    EXPECT_DOUBLE_EQ(q->fieldByName("valor")->asFloat(), 99);
+    EXPECT_DOUBLE_EQ(q->fieldByName("valor")->oldValue().toDouble(), 99);
+    q->post();
+    for (int r : {1, 2, 3}) {
+        EXPECT_EQ(q->rowValue(r, q->fieldByName("nome")->index()).toString(), "?");
+        EXPECT_DOUBLE_EQ(q->rowValue(r, q->fieldByName("valor")->index()).toDouble(), 0);
+    }
+    EXPECT_THROW(q->refreshColumns(*fresh, "id", {"nome", "valor"}, {1}), DatasetError);
+    EXPECT_THROW(q->refreshColumns(*fresh, "id", {"data"}), DatasetError);
+    q->append();
+    EXPECT_THROW(q->refreshColumns(*fresh, "id", {"nome"}), DatasetError);
+}
+
 } // namespace
