@@ -230,6 +230,21 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     });
 }
 
+// A changed record repaints its own cells only: for a range the view repaints its whole viewport,
+// and a screen that shows one record in many grids (a column of grids per supplier) would repaint
+// every grid whole on each value recomputed.
+void DBGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                         const QList<int>& roles) {
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.row() != bottomRight.row()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+        const QModelIndex cell = topLeft.siblingAtColumn(c);
+        QTableView::dataChanged(cell, cell, roles);
+    }
+}
+
 void DBGrid::setDataSource(DataSource* ds) {
     model_->setDataSource(ds);
 }
