@@ -4,12 +4,14 @@
 // made under the same load of the machine.
 //
 //  - opening: from the call to the first painted frame, in a new workspace (every supplier panel
-//    built) and in a workspace that has just opened another process (panels reused), with the
-//    item statement the workspace uses (SqlItensCotacao, which aggregates the item rows) and
-//    with the per-position form (SqlItensCotacaoPorPosicao), which reads the same cells;
-//  - the item statement alone through bare libpq, every cell read, in both forms, and the
-//    fastest reading of the same values found: one round trip of two results (one narrow row per
-//    material, then the supplier lines) placed into the supplier columns by the client;
+//    built) and in a workspace that has just opened another process (panels reused), as the
+//    workspace reads its list (LeItensCotacao: two results of one round trip placed into the
+//    supplier columns by the client) and, as the baseline, with the aggregating statement it
+//    used before (SqlItensCotacao);
+//  - the aggregating statement alone through bare libpq, every cell read; the fastest reading of
+//    the same values found (one round trip of two results, one narrow row per material, then the
+//    supplier lines, placed by the client, cells left as text); and the workspace's reading
+//    alone, into its dataset;
 //  - a price typed into a supplier's grid as a buyer types it: real key events, then Tab (leaving
 //    the cell: the value into the item row, its total, the ideal value, every supplier's distance
 //    recomputed, the grids repainted), then Down (the row saved); on processes of 10 and of 30
@@ -30,6 +32,7 @@
 
 #include "common/rounds.h"
 #include "data/sqltext.h"
+#include "data/tempquery.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -317,11 +320,11 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
     abre(reusado, outro.numero);
     fecha(reusado);
     const Instrucao agregada(purchasing::SqlItensCotacao(um.fornecedores), um);
-    const Instrucao nova(purchasing::SqlItensCotacaoPorPosicao(um.fornecedores), um);
     const LeituraPivotada pivotada(um);
-    const auto porPosicao = [](int n) { return purchasing::SqlItensCotacaoPorPosicao(n); };
+    const auto agregando = [](int n) { return purchasing::SqlItensCotacao(n); };
     size_t lixo = 0;
-    // Opens `um` (after `outro` in the reused workspace) with the statement `sql`.
+    // Opens `um` (after `outro` in the reused workspace) with the statement `sql`, or as the
+    // workspace reads its list when there is none.
     auto abertura = [&](bool novo, const std::function<QStringList(int)>& sql) {
         return [&, novo, sql] {
             TF_CotacaoCompraDetalhe* w = reusado;
@@ -341,6 +344,20 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
             return t;
         };
     };
+    // The list alone read as the workspace reads it (two results placed by the client into a
+    // dataset), as the screens' login.
+    auto leitura = [&] {
+        data::TempQuery q(purchasing::SqlMateriaisCotacao(um.fornecedores));
+        const int n = um.fornecedores;
+        q->setBuilder([n](data::Query& x) { return purchasing::LeItensCotacao(x, n); });
+        q->paramByName(QStringLiteral("ano_processo")).setAsInteger(g_ano);
+        q->paramByName(QStringLiteral("numero_processo")).setAsInteger(um.numero);
+        q->paramByName(QStringLiteral("data_base"))
+            .setAsDate(QDate::fromString(um.dataBase, Qt::ISODate));
+        q->paramByName(QStringLiteral("converter")).setAsString(um.converter);
+        q->open();
+        lixo += size_t(q->recordCount());
+    };
     bench::Rounds r(titulo);
     auto lado = [&](const std::string& nome, std::function<bench::Time()> f) {
         return bench::Rounds::Side{nome, [&r, nome, f] {
@@ -349,20 +366,22 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
                                    }};
     };
     for (int i = 0; i < rodadas; ++i) {
-        r.round({{"statement, workspace's (aggregating) form", [&] { lixo += agregada.executa(); }},
-                 {"statement, per-position form", [&] { lixo += nova.executa(); }},
+        r.round({{"statement, former (aggregating) form", [&] { lixo += agregada.executa(); }},
                  {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
-                 lado("new workspace, per-position form", abertura(true, porPosicao)),
+                 {"the list read into its dataset", leitura},
+                 lado("new workspace, former statement", abertura(true, agregando)),
                  lado("new workspace", abertura(true, {})),
-                 lado("reused workspace, per-position form", abertura(false, porPosicao)),
+                 lado("reused workspace, former statement", abertura(false, agregando)),
                  lado("reused workspace", abertura(false, {}))});
     }
-    r.report({{"statement, per-position form", "statement, workspace's (aggregating) form"},
-              {"statement, workspace's (aggregating) form", "two results pivoted by the client"},
-              {"new workspace, per-position form (opening)", "new workspace (opening)"},
-              {"reused workspace, per-position form (opening)", "reused workspace (opening)"},
+    r.report({{"new workspace (opening)", "new workspace, former statement (opening)"},
+              {"reused workspace (opening)", "reused workspace, former statement (opening)"},
+              {"the list read into its dataset", "two results pivoted by the client"},
+              {"the list read into its dataset", "statement, former (aggregating) form"},
               {"new workspace (opening)", "two results pivoted by the client"},
-              {"reused workspace (opening)", "two results pivoted by the client"}});
+              {"reused workspace (opening)", "two results pivoted by the client"},
+              {"new workspace (opening)", "the list read into its dataset"},
+              {"reused workspace (opening)", "the list read into its dataset"}});
     delete reusado;
     if (lixo == 42)
         std::printf(" ");

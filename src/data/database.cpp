@@ -456,7 +456,10 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
     auto sendText = [this](const char* sql) {
         return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
-    bool sent = !savepoint || sendText(kSave);
+    // The batch opens with a statement of no records (the savepoint, else an empty one): libpq
+    // hands the first statement of a pipeline a single-row mode left over from the session's last
+    // streamed statement, which would split a result into records.
+    bool sent = sendText(savepoint ? kSave : "");
     for (const Batched& s : statements) {
         BoundValues b(s.values);
         sent = sent && PQsendQueryParams(conn_, s.sql->text.constData(), b.count(), b.types.data(),
@@ -465,7 +468,7 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
     sent = sent && (!savepoint || sendText(kRelease)) && PQpipelineSync(conn_);
     // Each statement's results end with a null; the sync closes the batch. After a failure the
     // server skips the rest (aborted results) up to the sync.
-    const size_t total = statements.size() + (savepoint ? 2 : 0);
+    const size_t total = statements.size() + (savepoint ? 2 : 1);
     std::vector<ResultPtr> all(total);
     bool sawSync = false;
     auto next = [this] {
@@ -490,17 +493,15 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
     PQexitPipelineMode(conn_);
     if (!sent || !sawSync)
         raise(nullptr);
-    const size_t first = savepoint ? 1 : 0;
-    if (savepoint && failed(all[0].get()))
+    if (failed(all[0].get()))
         raise(all[0].get());
-    for (size_t q = first; q < first + statements.size(); ++q)
+    for (size_t q = 1; q <= statements.size(); ++q)
         if (failed(all[q].get()) || PQresultStatus(all[q].get()) == PGRES_PIPELINE_ABORTED) {
             if (savepoint)
                 runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
             raise(all[q].get());
         }
-    results.assign(all.begin() + ptrdiff_t(first),
-                   all.begin() + ptrdiff_t(first + statements.size()));
+    results.assign(all.begin() + 1, all.begin() + ptrdiff_t(1 + statements.size()));
     return results;
 }
 

@@ -583,6 +583,14 @@ TEST_F(QueryTest, FailingStatementOfABatchKeepsTheTransactionUsable) {
             execSql("delete from item where id = 40");
     }
     EXPECT_EQ(scalar("select count(*) from item"), "4");
+    // After a statement whose records were streamed (a query opened), whole results still.
+    TempQuery lida;
+    lida->setSql({"select id from item"});
+    lida->open();
+    const ParsedSql todos = parseSql("select id from item");
+    const auto inteiros = db->execBatch({{&todos, {}}});
+    EXPECT_EQ(PQresultStatus(inteiros[0].get()), PGRES_TUPLES_OK);
+    EXPECT_EQ(PQntuples(inteiros[0].get()), 4);
 }
 
 } // namespace
