@@ -57,6 +57,7 @@ namespace {
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
 int g_ano = 0;
+bool g_comBase = true;
 
 struct Processo {
     const char* descricao;
@@ -366,13 +367,18 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
                                    }};
     };
     for (int i = 0; i < rodadas; ++i) {
-        r.round({{"statement, former (aggregating) form", [&] { lixo += agregada.executa(); }},
-                 {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
-                 {"the list read into its dataset", leitura},
-                 lado("new workspace, former statement", abertura(true, agregando)),
-                 lado("new workspace", abertura(true, {})),
-                 lado("reused workspace, former statement", abertura(false, agregando)),
-                 lado("reused workspace", abertura(false, {}))});
+        std::vector<bench::Rounds::Side> lados{
+            {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
+            {"the list read into its dataset", leitura},
+            lado("new workspace", abertura(true, {})),
+            lado("reused workspace", abertura(false, {}))};
+        if (g_comBase) // --baseline=0 leaves the aggregating statement out (minutes on some plans)
+            for (auto& l : {bench::Rounds::Side{"statement, former (aggregating) form",
+                                                [&] { lixo += agregada.executa(); }},
+                            lado("new workspace, former statement", abertura(true, agregando)),
+                            lado("reused workspace, former statement", abertura(false, agregando))})
+                lados.push_back(l);
+        r.round(lados);
     }
     r.report({{"new workspace (opening)", "new workspace, former statement (opening)"},
               {"reused workspace (opening)", "reused workspace, former statement (opening)"},
@@ -424,6 +430,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argumento(argc, argv, "rounds", 10);
     const int teclas = argumento(argc, argv, "prices", 10);
+    g_comBase = argumento(argc, argv, "baseline", 1) != 0;
     prepara();
     Processo um{"ESCALA 30 X 1000"}, dois{"ESCALA 30 X 1000 2 MOEDAS"}, dez{"ESCALA 10 X 1000"};
     for (Processo* p : {&um, &dois, &dez})
