@@ -4,12 +4,14 @@
 // made under the same load of the machine.
 //
 //  - opening: from the call to the first painted frame, in a new workspace (every supplier panel
-//    built) and in a workspace that has just opened another process (panels reused), with the
-//    item statement the workspace uses (SqlItensCotacao, which aggregates the item rows) and
-//    with the per-position form (SqlItensCotacaoPorPosicao), which reads the same cells;
-//  - the item statement alone through bare libpq, every cell read, in both forms, and the
-//    fastest reading of the same values found: one round trip of two results (one narrow row per
-//    material, then the supplier lines) placed into the supplier columns by the client;
+//    built) and in a workspace that has just opened another process (panels reused), as the
+//    workspace reads its list (LeItensCotacao: two results of one round trip placed into the
+//    supplier columns by the client) and, as the baseline, with the aggregating statement it
+//    used before (SqlItensCotacao);
+//  - the aggregating statement alone through bare libpq, every cell read; the fastest reading of
+//    the same values found (one round trip of two results, one narrow row per material, then the
+//    supplier lines, placed by the client, cells left as text); and the workspace's reading
+//    alone, into its dataset;
 //  - a price typed into a supplier's grid as a buyer types it: real key events, then Tab (leaving
 //    the cell: the value into the item row, its total, the ideal value, every supplier's distance
 //    recomputed, the grids repainted), then Down (the row saved); on processes of 10 and of 30
@@ -30,6 +32,7 @@
 
 #include "common/rounds.h"
 #include "data/sqltext.h"
+#include "data/tempquery.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -54,6 +57,7 @@ namespace {
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
 int g_ano = 0;
+bool g_comBase = true;
 
 struct Processo {
     const char* descricao;
@@ -317,11 +321,11 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
     abre(reusado, outro.numero);
     fecha(reusado);
     const Instrucao agregada(purchasing::SqlItensCotacao(um.fornecedores), um);
-    const Instrucao nova(purchasing::SqlItensCotacaoPorPosicao(um.fornecedores), um);
     const LeituraPivotada pivotada(um);
-    const auto porPosicao = [](int n) { return purchasing::SqlItensCotacaoPorPosicao(n); };
+    const auto agregando = [](int n) { return purchasing::SqlItensCotacao(n); };
     size_t lixo = 0;
-    // Opens `um` (after `outro` in the reused workspace) with the statement `sql`.
+    // Opens `um` (after `outro` in the reused workspace) with the statement `sql`, or as the
+    // workspace reads its list when there is none.
     auto abertura = [&](bool novo, const std::function<QStringList(int)>& sql) {
         return [&, novo, sql] {
             TF_CotacaoCompraDetalhe* w = reusado;
@@ -341,6 +345,20 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
             return t;
         };
     };
+    // The list alone read as the workspace reads it (two results placed by the client into a
+    // dataset), as the screens' login.
+    auto leitura = [&] {
+        data::TempQuery q(purchasing::SqlMateriaisCotacao(um.fornecedores));
+        const int n = um.fornecedores;
+        q->setBuilder([n](data::Query& x) { return purchasing::LeItensCotacao(x, n); });
+        q->paramByName(QStringLiteral("ano_processo")).setAsInteger(g_ano);
+        q->paramByName(QStringLiteral("numero_processo")).setAsInteger(um.numero);
+        q->paramByName(QStringLiteral("data_base"))
+            .setAsDate(QDate::fromString(um.dataBase, Qt::ISODate));
+        q->paramByName(QStringLiteral("converter")).setAsString(um.converter);
+        q->open();
+        lixo += size_t(q->recordCount());
+    };
     bench::Rounds r(titulo);
     auto lado = [&](const std::string& nome, std::function<bench::Time()> f) {
         return bench::Rounds::Side{nome, [&r, nome, f] {
@@ -349,20 +367,27 @@ void aberturas(Processo& um, Processo& outro, int rodadas) {
                                    }};
     };
     for (int i = 0; i < rodadas; ++i) {
-        r.round({{"statement, workspace's (aggregating) form", [&] { lixo += agregada.executa(); }},
-                 {"statement, per-position form", [&] { lixo += nova.executa(); }},
-                 {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
-                 lado("new workspace, per-position form", abertura(true, porPosicao)),
-                 lado("new workspace", abertura(true, {})),
-                 lado("reused workspace, per-position form", abertura(false, porPosicao)),
-                 lado("reused workspace", abertura(false, {}))});
+        std::vector<bench::Rounds::Side> lados{
+            {"two results pivoted by the client", [&] { lixo += pivotada.executa(); }},
+            {"the list read into its dataset", leitura},
+            lado("new workspace", abertura(true, {})),
+            lado("reused workspace", abertura(false, {}))};
+        if (g_comBase) // --baseline=0 leaves the aggregating statement out (minutes on some plans)
+            for (auto& l : {bench::Rounds::Side{"statement, former (aggregating) form",
+                                                [&] { lixo += agregada.executa(); }},
+                            lado("new workspace, former statement", abertura(true, agregando)),
+                            lado("reused workspace, former statement", abertura(false, agregando))})
+                lados.push_back(l);
+        r.round(lados);
     }
-    r.report({{"statement, per-position form", "statement, workspace's (aggregating) form"},
-              {"statement, workspace's (aggregating) form", "two results pivoted by the client"},
-              {"new workspace, per-position form (opening)", "new workspace (opening)"},
-              {"reused workspace, per-position form (opening)", "reused workspace (opening)"},
+    r.report({{"new workspace (opening)", "new workspace, former statement (opening)"},
+              {"reused workspace (opening)", "reused workspace, former statement (opening)"},
+              {"the list read into its dataset", "two results pivoted by the client"},
+              {"the list read into its dataset", "statement, former (aggregating) form"},
               {"new workspace (opening)", "two results pivoted by the client"},
-              {"reused workspace (opening)", "two results pivoted by the client"}});
+              {"reused workspace (opening)", "two results pivoted by the client"},
+              {"new workspace (opening)", "the list read into its dataset"},
+              {"reused workspace (opening)", "the list read into its dataset"}});
     delete reusado;
     if (lixo == 42)
         std::printf(" ");
@@ -405,6 +430,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argumento(argc, argv, "rounds", 10);
     const int teclas = argumento(argc, argv, "prices", 10);
+    g_comBase = argumento(argc, argv, "baseline", 1) != 0;
     prepara();
     Processo um{"ESCALA 30 X 1000"}, dois{"ESCALA 30 X 1000 2 MOEDAS"}, dez{"ESCALA 10 X 1000"};
     for (Processo* p : {&um, &dois, &dez})

@@ -440,6 +440,72 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
     return results[1];
 }
 
+std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statements) {
+    requireConnection();
+    for (const Batched& s : statements)
+        counted(s.sql->text);
+    const bool savepoint = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    std::vector<ResultPtr> results;
+    if (PQenterPipelineMode(conn_) != 1) {
+        for (const Batched& s : statements)
+            results.push_back(savepoint ? runWithSavepoint(*s.sql, s.values)
+                                        : runDirect(*s.sql, s.values));
+        return results;
+    }
+    static const char kSave[] = "SAVEPOINT korva_stmt";
+    static const char kRelease[] = "RELEASE SAVEPOINT korva_stmt";
+    auto sendText = [this](const char* sql) {
+        return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    // The batch opens with a statement of no records (the savepoint, else an empty one): libpq
+    // hands the first statement of a pipeline a single-row mode left over from the session's last
+    // streamed statement, which would split a result into records.
+    bool sent = sendText(savepoint ? kSave : "");
+    for (const Batched& s : statements) {
+        BoundValues b(s.values);
+        sent = sent && PQsendQueryParams(conn_, s.sql->text.constData(), b.count(), b.types.data(),
+                                         b.values.data(), b.lengths.data(), b.formats.data(), 0);
+    }
+    sent = sent && (!savepoint || sendText(kRelease)) && PQpipelineSync(conn_);
+    // Each statement's results end with a null; the sync closes the batch. After a failure the
+    // server skips the rest (aborted results) up to the sync.
+    const size_t total = statements.size() + (savepoint ? 2 : 1);
+    std::vector<ResultPtr> all(total);
+    bool sawSync = false;
+    auto next = [this] {
+        await();
+        return PQgetResult(conn_);
+    };
+    if (sent) {
+        for (size_t q = 0; q < total; ++q)
+            while (PGresult* r = next()) {
+                if (!all[q])
+                    all[q] = wrap(r);
+                else
+                    PQclear(r);
+            }
+        while (PGresult* r = next()) {
+            sawSync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sawSync)
+                break;
+        }
+    }
+    PQexitPipelineMode(conn_);
+    if (!sent || !sawSync)
+        raise(nullptr);
+    if (failed(all[0].get()))
+        raise(all[0].get());
+    for (size_t q = 1; q <= statements.size(); ++q)
+        if (failed(all[q].get()) || PQresultStatus(all[q].get()) == PGRES_PIPELINE_ABORTED) {
+            if (savepoint)
+                runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
+            raise(all[q].get());
+        }
+    results.assign(all.begin() + 1, all.begin() + ptrdiff_t(1 + statements.size()));
+    return results;
+}
+
 ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const Param*>& values,
                                   const std::function<void(PGresult*)>& onRecord) {
     requireConnection();

@@ -107,6 +107,14 @@ public:
     // memory twice. Returns the final result, which describes the columns.
     ResultPtr execStreaming(const ParsedSql& sql, const std::vector<const Param*>& values,
                             const std::function<void(PGresult*)>& onRecord);
+    // Several statements in one round trip (libpq's pipeline), each with its values in parameter
+    // order; their results in the same order. Inside a transaction they run under one savepoint,
+    // so a failing one leaves the transaction usable. The first failure is raised.
+    struct Batched {
+        const ParsedSql* sql;
+        std::vector<const Param*> values;
+    };
+    std::vector<ResultPtr> execBatch(const std::vector<Batched>& statements);
     // Runs a text without parameters (may hold several statements).
     void execScript(const QString& sql);
 

@@ -242,6 +242,27 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     });
 }
 
+// A changed record repaints its own band only: for a range the view repaints its whole viewport,
+// and a screen that shows one record in many grids (a grid per supplier) would repaint every grid
+// whole on each value it recomputes. Editors open only on the current cell, which the view still
+// hands the new value as it does for one cell.
+void DBGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                         const QList<int>& roles) {
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.row() != bottomRight.row()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const int row = topLeft.row();
+    const QModelIndex atual = currentIndex();
+    if (atual.row() == row && atual.column() >= topLeft.column() &&
+        atual.column() <= bottomRight.column())
+        QTableView::dataChanged(atual, atual, roles);
+    const int y = rowViewportPosition(row);
+    const int h = rowHeight(row);
+    if (isVisible() && h > 0 && y + h > 0 && y < viewport()->height())
+        viewport()->update(QRect(0, y, viewport()->width(), h));
+}
+
 void DBGrid::setDataSource(DataSource* ds) {
     model_->setDataSource(ds);
 }

@@ -117,6 +117,8 @@ protected:
     bool viewportEvent(QEvent* e) override;
     // Whether the cell's text is wider than the room the cell gives it.
     bool textCut(const QModelIndex& index) const;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     void followDataset(int row);

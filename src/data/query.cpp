@@ -175,24 +175,33 @@ void Query::open() {
     }
     std::unique_ptr<RowStore> store;
     std::vector<const char*> blocks;
-    ResultPtr meta = db->execStreaming(parsed_, bindFor(parsed_.paramNames), [&](PGresult* r) {
-        if (!store)
-            store = std::make_unique<RowStore>(PQnfields(r));
-        blocks.push_back(store->append(r));
-    });
+    std::vector<ColumnInfo> columns;
+    if (builder_) {
+        BuiltResult built = builder_(*this);
+        store = std::move(built.store_);
+        blocks = std::move(built.rows_);
+        columns = std::move(built.columns_);
+    } else {
+        ResultPtr meta = db->execStreaming(parsed_, bindFor(parsed_.paramNames), [&](PGresult* r) {
+            if (!store)
+                store = std::make_unique<RowStore>(PQnfields(r));
+            blocks.push_back(store->append(r));
+        });
+        if (PQresultStatus(meta.get()) != PGRES_TUPLES_OK)
+            throw DatasetError(QStringLiteral("A instrução não retornou registros"));
+        columns = BuiltResult::columnsOf(meta.get());
+    }
     std::vector<Row> rows(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
         rows[i].data = blocks[i];
         rows[i].id = nextId_++;
     }
-    if (PQresultStatus(meta.get()) != PGRES_TUPLES_OK)
-        throw DatasetError(QStringLiteral("A instrução não retornou registros"));
     if (attachedDb_ && attachedDb_ != db)
         attachedDb_->unregisterDataset(this);
     attachedDb_ = db;
     db->registerDataset(this);
     store_ = std::move(store);
-    buildFields(meta.get());
+    buildFields(columns);
     rows_ = std::move(rows);
     const int n = int(rows_.size());
     deleted_.clear();
@@ -207,7 +216,7 @@ void Query::open() {
     fire(afterScroll);
 }
 
-void Query::buildFields(PGresult* r) {
+void Query::buildFields(const std::vector<ColumnInfo>& columns) {
     for (Field* f : active_)
         f->index_ = -1;
     active_.clear();
@@ -219,11 +228,12 @@ void Query::buildFields(PGresult* r) {
         known.push_back(f.get());
     FieldIndex byName;
     byName.rebuild(known, [](Field* f) -> const QString& { return f->name_; });
-    const int cols = PQnfields(r);
+    const int cols = int(columns.size());
     std::unordered_set<QString> taken; // the result's names so far, case folded
     taken.reserve(size_t(cols));
     for (int c = 0; c < cols; ++c) {
-        QString name = QString::fromUtf8(PQfname(r, c));
+        const ColumnInfo& column = columns[size_t(c)];
+        QString name = column.name;
         // A repeated column name gets a suffix, as the suite's datasets name them.
         if (taken.count(name.toCaseFolded())) {
             int k = 1;
@@ -240,8 +250,8 @@ void Query::buildFields(PGresult* r) {
             f = allFields_.back().get();
         }
         f->name_ = name; // the name as the server spells it (quoted ORDER BY uses it)
-        f->pgType_ = PQftype(r, c);
-        f->type_ = typeForOid(f->pgType_, PQfmod(r, c), &f->size_, &f->scale_);
+        f->pgType_ = column.type;
+        f->type_ = typeForOid(f->pgType_, column.typmod, &f->size_, &f->scale_);
         f->index_ = c;
         active_.push_back(f);
     }
@@ -284,6 +294,11 @@ FieldType Query::typeForOid(unsigned oid, int typmod, int* size, int* scale) con
     default:
         return FieldType::String;
     }
+}
+
+void Query::setBuilder(Builder builder) {
+    close();
+    builder_ = std::move(builder);
 }
 
 void Query::close() {

@@ -2,6 +2,7 @@
 // A query: SQL text as a list of lines with ":name" parameters, opened into a record set that can
 // be navigated, edited and, with cached updates, written back later through an update object.
 
+#include "builtresult.h"
 #include "database.h"
 #include "errors.h"
 #include "field.h"
@@ -66,6 +67,13 @@ public:
     int rowsAffected() const { return rowsAffected_; }
     // Reopens with the same statement and goes back to the same row number when it exists.
     void refresh();
+    // Records built by code: when set, open() (and so refresh()) takes the columns and records
+    // the builder puts together - from several results of one round trip, say - instead of
+    // running the statement, whose parameters the builder may read. Navigation, editing and
+    // cached updates through the update object work as on a statement's records.
+    using Builder = std::function<BuiltResult(Query&)>;
+    void setBuilder(Builder builder);
+    bool hasBuilder() const { return bool(builder_); }
 
     // --- navigation -------------------------------------------------------------------------
     void first();
@@ -230,7 +238,7 @@ private:
     void requireActive() const;
     void requireBrowse(const char* op) const;
     void sqlChanged();
-    void buildFields(PGresult* meta);
+    void buildFields(const std::vector<ColumnInfo>& columns);
     FieldType typeForOid(unsigned oid, int typmod, int* size, int* scale) const;
     QVariant cellValue(const char* data, int col) const;
     QVariant storedValue(const Row& r, int col) const;
@@ -259,6 +267,7 @@ private:
     Params params_;
     ParsedSql parsed_;
     bool parsedValid_ = false;
+    Builder builder_;
 
     std::unique_ptr<RowStore> store_;
     std::vector<std::unique_ptr<Field>> allFields_;

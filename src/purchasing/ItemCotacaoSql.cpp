@@ -1,5 +1,12 @@
 #include "ItemCotacaoSql.h"
 
+#include "data/errors.h"
+#include "data/query.h"
+
+#include <libpq-fe.h>
+#include <string_view>
+#include <unordered_map>
+
 namespace compras::purchasing {
 
 namespace {
@@ -352,6 +359,40 @@ QStringList cteMateriais(int fornecedores) {
     return sql;
 }
 
+// The columns of the material, before the suppliers' ones.
+QStringList colunasMaterial() {
+    return {QStringLiteral("SELECT N.CODIGO_MATERIAL, N.NOME_MATERIAL, N.QUANTIDADE_SOLICITACAO,"),
+            QStringLiteral("       N.QTDE_CONVERTIDA_SOLICITACAO, N.MARCA_SOLICITACAO, "
+                           "N.CODIGO_UNIDADE_MEDIDA,"),
+            QStringLiteral("       N.ID_TIPO_MATERIAL_BRC, N.DESC_TIPO_MATERIAL_BRC, "
+                           "N.FORNECEDOR_ULTIMA_COMPRA,"),
+            QStringLiteral("       N.VALOR_ULTIMA_COMPRA, N.DATA_ULTIMA_COMPRA, N.VENCEDOR, "
+                           "N.MENOR_VALOR, N.TOTAL_MENOR_VALOR,"),
+            QStringLiteral("       N.ITENS_BRC_RASTREADO")};
+}
+
+// --- read in two results, placed into the columns by the client -------------------------------
+//
+// The item rows are read once, narrow: one row per supplier's item row with its columns as the
+// list shows them (the figures of a material quoted by other suppliers too are never below 0,
+// as in the forms above); the client places each into its supplier's columns of the material's
+// row. A position without an item row for the material shows 0 in its figures and nothing else.
+
+// Column `c` of the supplier's own item row L (F: its supplier, LM: the material's rows).
+QString colunaDaLinha(const Coluna& c) {
+    const QString nome = QString::fromLatin1(c.nome);
+    QString e = QString::fromLatin1(c.origem);
+    if (nome == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+        e = QStringLiteral("CASE WHEN :converter = 'N' THEN L.VALOR_TOTAL ELSE ROUND(L.VALOR_TOTAL "
+                           "* F.INDICE, 2) END");
+    e.replace(QLatin1String("CCM."), QLatin1String("L."))
+        .replace(QLatin1String("CCF."), QLatin1String("F."));
+    if (!c.numero)
+        return e.startsWith(QLatin1String("F.")) ? e : QStringLiteral("(%1)::TEXT").arg(e);
+    return QStringLiteral("CASE WHEN LM.LINHAS > 1 THEN GREATEST(%1, 0) ELSE COALESCE(%1, 0) END")
+        .arg(e);
+}
+
 } // namespace
 
 const QStringList& ColunasPorFornecedor() {
@@ -368,15 +409,7 @@ const QStringList& ColunasPorFornecedor() {
 QStringList SqlItensCotacaoPorPosicao(int fornecedores) {
     QStringList sql = cteFornecedores(fornecedores);
     sql << ctePosicoes(fornecedores) << cteLinhas(fornecedores) << cteSolicitacoes()
-        << cteMateriais(fornecedores)
-        << QStringLiteral("SELECT N.CODIGO_MATERIAL, N.NOME_MATERIAL, N.QUANTIDADE_SOLICITACAO,")
-        << QStringLiteral("       N.QTDE_CONVERTIDA_SOLICITACAO, N.MARCA_SOLICITACAO, "
-                          "N.CODIGO_UNIDADE_MEDIDA,")
-        << QStringLiteral("       N.ID_TIPO_MATERIAL_BRC, N.DESC_TIPO_MATERIAL_BRC, "
-                          "N.FORNECEDOR_ULTIMA_COMPRA,")
-        << QStringLiteral("       N.VALOR_ULTIMA_COMPRA, N.DATA_ULTIMA_COMPRA, N.VENCEDOR, "
-                          "N.MENOR_VALOR, N.TOTAL_MENOR_VALOR,")
-        << QStringLiteral("       N.ITENS_BRC_RASTREADO");
+        << cteMateriais(fornecedores) << colunasMaterial();
     for (int n = 1; n <= fornecedores; ++n) {
         QString total;
         for (const Coluna& c : kColunas) {
@@ -399,6 +432,136 @@ QStringList SqlItensCotacaoPorPosicao(int fornecedores) {
                    .arg(n);
     sql << QStringLiteral(" ORDER BY N.NOME_MATERIAL, N.CODIGO_MATERIAL");
     return sql;
+}
+
+QStringList SqlMateriaisCotacao(int fornecedores) {
+    QStringList sql = cteFornecedores(fornecedores);
+    sql << cteLinhas(fornecedores) << cteSolicitacoes() << cteMateriais(fornecedores)
+        << colunasMaterial() << QStringLiteral("  FROM T N")
+        << QStringLiteral(" ORDER BY N.NOME_MATERIAL, N.CODIGO_MATERIAL");
+    return sql;
+}
+
+QStringList SqlLinhasCotacao(int fornecedores) {
+    QStringList sql = cteFornecedores(fornecedores);
+    sql << cteLinhas(fornecedores);
+    sql.last().chop(1); // the last CTE
+    sql << QStringLiteral("SELECT L.CODIGO_MATERIAL, F.ORDEM");
+    QString total;
+    for (const Coluna& c : kColunas) {
+        const QString e = colunaDaLinha(c);
+        if (QLatin1String(c.nome) == QLatin1String("VALOR_TOTAL_CONVERTIDO"))
+            total = e;
+        sql << QStringLiteral("     , %1 %2").arg(e, QString::fromLatin1(c.nome));
+    }
+    sql << QStringLiteral("     , ") +
+               percentualMenorValor(
+                   QLatin1Char('(') + total + QLatin1Char(')'),
+                   QStringLiteral("COALESCE(CASE WHEN LM.LINHAS > 1 THEN LM.MENOR_POSITIVO ELSE "
+                                  "LM.MENOR_NAO_NULO END, 0)")) +
+               QStringLiteral(" PERCENTUAL_MENOR_VALOR")
+        << QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL L")
+        << QStringLiteral(
+               "  JOIN F ON F.ID_COTACAO_COMPRA_FORNECEDOR = L.ID_COTACAO_COMPRA_FORNECEDOR")
+        << QStringLiteral("  JOIN LM ON LM.CODIGO_MATERIAL = L.CODIGO_MATERIAL")
+        << QStringLiteral(" WHERE F.ORDEM BETWEEN 1 AND %1").arg(fornecedores);
+    return sql;
+}
+
+namespace {
+
+std::vector<const data::Param*> valores(const data::Query& q, const data::ParsedSql& sql) {
+    std::vector<const data::Param*> v;
+    for (const QString& nome : sql.paramNames) {
+        const data::Param* p = q.params().find(nome);
+        if (!p || !p->assigned())
+            throw data::DatasetError(QStringLiteral("Parâmetro '%1' sem valor").arg(nome));
+        v.push_back(p);
+    }
+    return v;
+}
+
+data::CellText celula(PGresult* r, int linha, int coluna) {
+    if (PQgetisnull(r, linha, coluna))
+        return {};
+    return {PQgetvalue(r, linha, coluna), PQgetlength(r, linha, coluna)};
+}
+
+// The columns of the list: the material's, then each position's (aggregates of the item rows in
+// the other forms: no type modifier).
+std::vector<data::ColumnInfo> colunasDaLista(PGresult* materiais, PGresult* linhas,
+                                             int fornecedores) {
+    std::vector<data::ColumnInfo> colunas = data::BuiltResult::columnsOf(materiais);
+    const std::vector<data::ColumnInfo> daLinha = data::BuiltResult::columnsOf(linhas);
+    for (int n = 1; n <= fornecedores; ++n)
+        for (size_t c = 2; c < daLinha.size(); ++c) // the names as the server spells them
+            colunas.push_back(
+                {daLinha[c].name + QLatin1Char('_') + QString::number(n), daLinha[c].type, -1});
+    return colunas;
+}
+
+// Row of each supplier position's item row (-1: none), material by material.
+std::vector<int> linhasPorPosicao(PGresult* materiais, PGresult* linhas, int fornecedores) {
+    const int m = PQntuples(materiais);
+    std::unordered_map<std::string_view, int> linhaDoMaterial;
+    linhaDoMaterial.reserve(size_t(m));
+    for (int i = 0; i < m; ++i)
+        linhaDoMaterial.emplace(std::string_view(PQgetvalue(materiais, i, 0)), i);
+    std::vector<int> posicoes(size_t(m) * size_t(fornecedores), -1);
+    for (int j = 0; j < PQntuples(linhas); ++j) {
+        const auto it = linhaDoMaterial.find(std::string_view(PQgetvalue(linhas, j, 0)));
+        const int ordem = std::atoi(PQgetvalue(linhas, j, 1));
+        if (it != linhaDoMaterial.end() && ordem >= 1 && ordem <= fornecedores)
+            posicoes[size_t(it->second) * size_t(fornecedores) + size_t(ordem - 1)] = j;
+    }
+    return posicoes;
+}
+
+} // namespace
+
+data::BuiltResult LeItensCotacao(data::Query& q, int fornecedores) {
+    data::Database* db = q.database();
+    if (!db)
+        throw data::DatasetError(
+            QStringLiteral("Banco de dados '%1' não encontrado").arg(q.databaseName()));
+    const data::ParsedSql materiais = data::parseSql(SqlMateriaisCotacao(fornecedores).join('\n'));
+    std::vector<data::Database::Batched> instrucoes{{&materiais, valores(q, materiais)}};
+    data::ParsedSql linhas;
+    if (fornecedores > 0) {
+        linhas = data::parseSql(SqlLinhasCotacao(fornecedores).join('\n'));
+        instrucoes.push_back({&linhas, valores(q, linhas)});
+    }
+    const std::vector<data::ResultPtr> r = db->execBatch(instrucoes);
+    PGresult* rm = r[0].get();
+    PGresult* rl = fornecedores > 0 ? r[1].get() : nullptr;
+    if (PQresultStatus(rm) != PGRES_TUPLES_OK || (rl && PQresultStatus(rl) != PGRES_TUPLES_OK))
+        throw data::DatasetError(QStringLiteral("A instrução não retornou registros"));
+    data::BuiltResult lista(fornecedores > 0 ? colunasDaLista(rm, rl, fornecedores)
+                                             : data::BuiltResult::columnsOf(rm));
+    const int m = PQntuples(rm), proprias = PQnfields(rm);
+    const int porPosicao = fornecedores > 0 ? PQnfields(rl) - 2 : 0;
+    const std::vector<int> posicoes =
+        fornecedores > 0 ? linhasPorPosicao(rm, rl, fornecedores) : std::vector<int>();
+    static const char kZero[] = "0";
+    std::vector<data::CellText> celulas(size_t(lista.columnCount()));
+    lista.reserve(m);
+    for (int i = 0; i < m; ++i) {
+        data::CellText* c = celulas.data();
+        for (int k = 0; k < proprias; ++k)
+            *c++ = celula(rm, i, k);
+        for (int n = 0; n < fornecedores; ++n) {
+            const int j = posicoes[size_t(i) * size_t(fornecedores) + size_t(n)];
+            for (int k = 0; k < porPosicao; ++k, ++c)
+                if (j >= 0)
+                    *c = celula(rl, j, k + 2);
+                else if (k < int(std::size(kColunas)) && kColunas[k].numero)
+                    *c = {kZero, 1};
+                else
+                    *c = {};
+        }
+        lista.append(celulas.data());
+    }
+    return lista;
 }
 
 QStringList SqlItensCotacao(int fornecedores) {

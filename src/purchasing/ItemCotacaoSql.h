@@ -4,8 +4,14 @@
 // VALOR_TOTAL_1, ... VALOR_TOTAL_N), the ideal value and each supplier's distance from it.
 // Parameters: ano_processo, numero_processo and, with suppliers, data_base and converter.
 
+#include "data/builtresult.h"
+
 #include <QStringList>
 #include <QVariantList>
+
+namespace compras::data {
+class Query;
+}
 
 namespace compras::purchasing {
 
@@ -16,6 +22,16 @@ QStringList SqlItensCotacao(int fornecedores);
 // statement above by a test. Not used by the workspace: read by an application login it measured
 // slower than the statement above (it reads the item rows twice, each through the company rules).
 QStringList SqlItensCotacaoPorPosicao(int fornecedores);
+
+// The list the workspace opens: the same cells as the statements above, read in one round trip
+// of two statements (one narrow row per material, then every supplier's item row with its columns
+// as the list shows them) and placed into each supplier's columns by the client - several times
+// faster than either statement, which widen every row on the server. The parameters are the
+// query's (ano_processo, numero_processo and, with suppliers, data_base and converter).
+data::BuiltResult LeItensCotacao(data::Query& q, int fornecedores);
+// Its two statements.
+QStringList SqlMateriaisCotacao(int fornecedores);
+QStringList SqlLinhasCotacao(int fornecedores);
 
 // The per-supplier columns of the item list, without the "_<n>" suffix.
 const QStringList& ColunasPorFornecedor();

@@ -146,8 +146,8 @@ public:
     // ======== Opening and layout (U_CotacaoCompraDetalheAbertura.cpp) ========================
 
     int FUltimoIndiceFornecedorCriado = 0;
-    // The item list's statement for N suppliers (SqlItensCotacao unless a benchmark sets another
-    // form to compare with).
+    // The item list's statement for N suppliers, when a benchmark sets one to compare with (else
+    // the list is read by LeItensCotacao).
     std::function<QStringList(int)> FSqlItens;
     bool FInserindoFornecedor = false;
     bool FConsultandoMaterial = false;

@@ -404,7 +404,15 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
             ? Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->asString()
             : QString();
     Q_Material->close();
-    Q_Material->setSql(FSqlItens ? FSqlItens(n) : SqlItensCotacao(n));
+    // The list is read in two results and placed into the suppliers' columns here (unless a
+    // benchmark sets a statement to compare with); the narrow statement gives the parameters.
+    if (FSqlItens) {
+        Q_Material->setBuilder({});
+        Q_Material->setSql(FSqlItens(n));
+    } else {
+        Q_Material->setBuilder([n](data::Query& q) { return LeItensCotacao(q, n); });
+        Q_Material->setSql(SqlMateriaisCotacao(n));
+    }
     Q_Material->paramByName(QStringLiteral("ano_processo"))
         .setValue(processo(QStringLiteral("ANO_PROCESSO")));
     Q_Material->paramByName(QStringLiteral("numero_processo"))

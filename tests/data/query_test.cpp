@@ -7,7 +7,9 @@
 #include "data/updatesql.h"
 #include "support/testdb.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 using namespace compras::data;
 using testing_support::DbTest;
@@ -585,6 +587,96 @@ TEST_F(QueryTest, RefreshingColumnsOfAbsentKeysAndTheRecordBeingEdited) {
     EXPECT_THROW(q->refreshColumns(*fresh, "id", {"data"}), DatasetError);
     q->append();
     EXPECT_THROW(q->refreshColumns(*fresh, "id", {"nome"}), DatasetError);
+}
+
+} // namespace
+
+namespace {
+
+// Records built by code from two results of one round trip (names and values joined by id in
+// the client), opened, edited and written back through the update object like a statement's.
+TEST_F(QueryTest, RecordsBuiltFromTwoResultsAreEditedAndWrittenBack) {
+    const ParsedSql nomes = parseSql("select id, nome from item where id <= :ate order by id");
+    const ParsedSql valores = parseSql("select id, valor from item");
+    int construcoes = 0;
+    auto q = itemQuery();
+    q->setSql({"select :ate"}); // the builder's parameter
+    q->paramByName("ate").setAsInteger(3);
+    q->setBuilder([&](Query& self) {
+        ++construcoes;
+        const auto r =
+            self.database()->execBatch({{&nomes, {self.params().find("ate")}}, {&valores, {}}});
+        std::vector<ColumnInfo> colunas = BuiltResult::columnsOf(r[0].get());
+        colunas.push_back(BuiltResult::columnsOf(r[1].get())[1]);
+        BuiltResult b(colunas);
+        for (int i = 0; i < PQntuples(r[0].get()); ++i) {
+            CellText c[3] = {{PQgetvalue(r[0].get(), i, 0), PQgetlength(r[0].get(), i, 0)},
+                             {PQgetvalue(r[0].get(), i, 1), PQgetlength(r[0].get(), i, 1)}};
+            for (int j = 0; j < PQntuples(r[1].get()); ++j)
+                if (std::strcmp(PQgetvalue(r[1].get(), j, 0), c[0].text) == 0 &&
+                    !PQgetisnull(r[1].get(), j, 1))
+                    c[2] = {PQgetvalue(r[1].get(), j, 1), PQgetlength(r[1].get(), j, 1)};
+            b.append(c);
+        }
+        return b;
+    });
+    db->resetCounts();
+    q->open();
+    EXPECT_EQ(db->counts().statements, 2u);
+    ASSERT_EQ(q->recordCount(), 3);
+    EXPECT_EQ(q->fieldByName("NOME")->size(), 40);
+    EXPECT_EQ(q->fieldByName("valor")->scale(), 2);
+    EXPECT_EQ(q->fieldByName("valor")->dataType(), FieldType::Float);
+    EXPECT_EQ(q->fieldByName("id")->dataType(), FieldType::Integer);
+    ASSERT_TRUE(q->locate("nome", QStringLiteral("Açúcar")));
+    EXPECT_TRUE(q->fieldByName("valor")->isNull());
+    q->edit();
+    q->fieldByName("valor")->setAsFloat(3.5);
+    q->post();
+    q->first();
+    EXPECT_DOUBLE_EQ(q->fieldByName("valor")->asFloat(), 10.5);
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_EQ(scalar("select valor from item where id = 3"), "3.50");
+    execSql("update item set nome = 'Arroz integral' where id = 1");
+    q->refresh(); // built again
+    EXPECT_EQ(construcoes, 2);
+    q->first();
+    EXPECT_EQ(q->fieldByName("nome")->asString(), QStringLiteral("Arroz integral"));
+    q->setBuilder({}); // the statement again
+    q->setSql({"select id, nome from item order by id"});
+    q->open();
+    EXPECT_EQ(q->recordCount(), 4);
+}
+
+// A failing statement of a round trip is raised, and inside a transaction it spoils nothing.
+TEST_F(QueryTest, FailingStatementOfABatchKeepsTheTransactionUsable) {
+    const ParsedSql bom = parseSql("select count(*) from item");
+    const ParsedSql ruim = parseSql("select 1 / (count(*) - count(*)) from item");
+    const ParsedSql insere = parseSql("insert into item (id, nome) values (40, 'Sal')");
+    for (const bool transacao : {false, true}) {
+        SCOPED_TRACE(transacao ? "in a transaction" : "outside a transaction");
+        if (transacao)
+            db->startTransaction();
+        EXPECT_THROW(db->execBatch({{&bom, {}}, {&ruim, {}}, {&bom, {}}}), DatabaseError);
+        const auto r = db->execBatch({{&insere, {}}, {&bom, {}}});
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_STREQ(PQgetvalue(r[1].get(), 0, 0), "5");
+        EXPECT_EQ(db->inTransaction(), transacao);
+        if (transacao)
+            db->rollback();
+        else
+            execSql("delete from item where id = 40");
+    }
+    EXPECT_EQ(scalar("select count(*) from item"), "4");
+    // After a statement whose records were streamed (a query opened), whole results still.
+    TempQuery lida;
+    lida->setSql({"select id from item"});
+    lida->open();
+    const ParsedSql todos = parseSql("select id from item");
+    const auto inteiros = db->execBatch({{&todos, {}}});
+    EXPECT_EQ(PQresultStatus(inteiros[0].get()), PGRES_TUPLES_OK);
+    EXPECT_EQ(PQntuples(inteiros[0].get()), 4);
 }
 
 } // namespace

@@ -1,49 +1,21 @@
-// The per-position form of the item statement against the workspace's own, cell by cell: the same
+// The per-position form of the item statement and the workspace's reading in two results against
+// the aggregating statement, cell by cell: the same
 // fields with the same types, the same materials in the same order, the same value and the same
 // text in every cell, on processes of 0, 1, 3 and 30 suppliers, in one and in two currencies.
 
-#include "data/tempquery.h"
-#include "purchasing/ItemCotacaoSql.h"
-#include "support/testdb.h"
+#include "itemsql_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace compras::data;
 using compras::purchasing::SqlItensCotacao;
 using compras::purchasing::SqlItensCotacaoPorPosicao;
-using testing_support::DbTest;
 
 namespace {
 
-class ItemSqlEqualityTest : public DbTest {
+class ItemSqlEqualityTest : public testing_support::ItemSqlFixture {
 protected:
-    int fornecedores(int numero) {
-        return scalar(QStringLiteral("select count(*) from korva_mat.cotacao_compra_fornecedor f "
-                                     "join korva_mat.cotacao_compra c using (id_cotacao_compra) "
-                                     "where c.ano_processo = 2026 and c.numero_processo = %1")
-                          .arg(numero))
-            .toInt();
-    }
-
-    std::unique_ptr<TempQuery> abre(const QStringList& sql, int numero, int n,
-                                    const char* converter) {
-        auto q = std::make_unique<TempQuery>(sql);
-        (*q)->paramByName("ano_processo").setAsFloat(2026);
-        (*q)->paramByName("numero_processo").setAsFloat(numero);
-        if (n > 0) {
-            (*q)->paramByName("data_base")
-                .setAsDate(QDate::fromString(
-                    scalar(QStringLiteral("select data_abertura from korva_mat.processo_compra "
-                                          "where ano_processo = 2026 and numero_processo = %1")
-                               .arg(numero)),
-                    Qt::ISODate));
-            (*q)->paramByName("converter").setAsString(converter);
-        }
-        (*q)->open();
-        return q;
-    }
-
-    // Every field and every cell of both forms, in order.
+    // Every field and every cell of the other forms against the aggregating statement, in order.
     void confere(int numero, const char* converter) {
         const int n = fornecedores(numero);
         SCOPED_TRACE(QStringLiteral("process %1, %2 suppliers, converter %3")
@@ -51,10 +23,18 @@ protected:
                          .arg(n)
                          .arg(converter)
                          .toStdString());
-        auto antes = abre(SqlItensCotacao(n), numero, n, converter);
-        auto agora = abre(SqlItensCotacaoPorPosicao(n), numero, n, converter);
-        Query& a = **antes;
-        Query& b = **agora;
+        auto antes = abreItens(SqlItensCotacao(n), numero, n, converter);
+        {
+            SCOPED_TRACE("per-position form");
+            compara(**antes, **abreItens(SqlItensCotacaoPorPosicao(n), numero, n, converter));
+        }
+        {
+            SCOPED_TRACE("two results placed by the client");
+            compara(**antes, **abreItens({}, numero, n, converter));
+        }
+    }
+
+    void compara(Query& a, Query& b) {
         ASSERT_GT(a.recordCount(), 0);
         ASSERT_EQ(a.fields().size(), b.fields().size());
         for (size_t c = 0; c < a.fields().size(); ++c) {

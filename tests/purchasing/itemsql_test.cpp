@@ -1,9 +1,7 @@
 // The workspace's item statement for 0, 1 and 3 suppliers, against an independent reckoning of
 // the demo processes' quotation rows.
 
-#include "data/tempquery.h"
-#include "purchasing/ItemCotacaoSql.h"
-#include "support/testdb.h"
+#include "itemsql_fixture.h"
 
 #include <QMap>
 #include <cmath>
@@ -11,36 +9,14 @@
 
 using namespace compras::data;
 using compras::purchasing::SqlItensCotacao;
-using testing_support::DbTest;
 
 namespace {
 
-class ItemSqlTest : public DbTest {
+class ItemSqlTest : public testing_support::ItemSqlFixture {
 protected:
-    // Opens the item statement for a demo process (ano 2026).
+    // Opens the item statement for a demo process.
     std::unique_ptr<TempQuery> abre(int numero, int fornecedores, const char* converter = "N") {
-        auto q = std::make_unique<TempQuery>(SqlItensCotacao(fornecedores));
-        (*q)->paramByName("ano_processo").setAsFloat(2026);
-        (*q)->paramByName("numero_processo").setAsFloat(numero);
-        if (fornecedores > 0) {
-            (*q)->paramByName("data_base")
-                .setAsDate(QDate::fromString(
-                    scalar(QStringLiteral("select data_abertura from korva_mat.processo_compra "
-                                          "where ano_processo = 2026 and numero_processo = %1")
-                               .arg(numero)),
-                    Qt::ISODate));
-            (*q)->paramByName("converter").setAsString(converter);
-        }
-        (*q)->open();
-        return q;
-    }
-    int fornecedores(int numero) {
-        return scalar(
-                   QStringLiteral("select count(*) from korva_mat.cotacao_compra_fornecedor f join "
-                                  "korva_mat.cotacao_compra c using (id_cotacao_compra) where "
-                                  "c.ano_processo = 2026 and c.numero_processo = %1")
-                       .arg(numero))
-            .toInt();
+        return abreItens(SqlItensCotacao(fornecedores), numero, fornecedores, converter);
     }
     // material -> per position: converted total (by the index at the opening date when asked)
     QMap<int, QMap<int, double>> totais(int numero, bool converter) {
