@@ -643,7 +643,7 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         semErros();
     });
 
-    passeio.etapa("each supplier receives its order as ORDEM_COMPRA.PDF", [&] {
+    passeio.etapa("the winner receives its order as ORDEM_COMPRA.PDF with the drawing", [&] {
         const QStringList ids = notificacoes(ordensDesde);
         ASSERT_EQ(ids.size(), 1) << "one message per order";
         ASSERT_TRUE(entregues(ordensDesde)) << "the orders were not delivered";
