@@ -4,8 +4,8 @@
 // refused beside it, as the two kinds never share a process) with the contract's supplier joining
 // by itself, three suppliers invited on paper, by e-mail and through the portal, their prices, the
 // winner, the purchase order closed, approved and mailed, and what the list, the audit log and the
-// history keep of it. scripts/tour runs this
-// same scenario under Xvfb at a human pace and keeps a numbered picture of each step.
+// history keep of it. scripts/tour runs this same scenario under Xvfb at a human pace and keeps a
+// numbered picture of each step.
 
 #include "data/dbcontrols.h"
 #include "data/dbradiogroup.h"
@@ -370,10 +370,11 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                 auto* d = qobject_cast<TF_CotacaoCompraDetalheParticipante*>(janela);
                 ASSERT_NE(d, nullptr) << janela->metaObject()->className();
                 aberto = true;
-                // The suppliers registered for the bearings' group are the suggested ones; ROLPAR
-                // is in the process already.
+                // The suppliers registered for the bearings' group are the suggested ones, but
+                // ROLPAR, in the process already.
                 compras::data::DBGrid* grade = d->DBGrid1;
                 Query* todos = d->Q_Sugerido;
+                EXPECT_FALSE(todos->locate("Fornecedor", kRolpar));
                 QList<int> linhas;
                 for (int f : {kMecapar, kDti}) {
                     ASSERT_TRUE(todos->locate("Fornecedor", f)) << f;
