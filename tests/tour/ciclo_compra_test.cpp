@@ -1,9 +1,11 @@
 // The whole purchasing cycle in one scenario, through the screens on the test's database with the
 // real services beside it (local mail server, notification sender, portal and link service): two
-// requests entered and approved, a process that gathers them, three suppliers invited on paper, by
-// e-mail and through the portal, their prices, the winners, the purchase orders closed, approved
-// and mailed, and what the list, the audit log and the history keep of it. scripts/tour runs this
-// same scenario under Xvfb at a human pace and keeps a numbered picture of each step.
+// requests entered and approved, a process that gathers the stock one (the direct-application one
+// refused beside it, as the two kinds never share a process) with the contract's supplier joining
+// by itself, three suppliers invited on paper, by e-mail and through the portal, their prices, the
+// winner, the purchase order closed, approved and mailed, and what the list, the audit log and the
+// history keep of it. scripts/tour runs this same scenario under Xvfb at a human pace and keeps a
+// numbered picture of each step.
 
 #include "data/dbcontrols.h"
 #include "data/dbradiogroup.h"
@@ -12,6 +14,7 @@
 #include "passeio.h"
 #include "purchasing/U_CotacaoCompraDetalheJustificativa.h"
 #include "purchasing/U_CotacaoCompraDetalheParticipante.h"
+#include "purchasing/U_CotacaoCompraDetalheSolicitacao.h"
 #include "purchasing/U_CotacaoCompraEnviarOrdemCompra.h"
 #include "purchasing/U_CotacaoCompraFechamento.h"
 #include "purchasing/servicos_support.h"
@@ -38,14 +41,15 @@ using compras::purchasing::TF_CotacaoCompraDetalheFechamento;
 using compras::purchasing::TF_CotacaoCompraDetalheFechamentoCondicao;
 using compras::purchasing::TF_CotacaoCompraDetalheJustificativa;
 using compras::purchasing::TF_CotacaoCompraDetalheParticipante;
+using compras::purchasing::TF_CotacaoCompraDetalheSolicitacao;
 using compras::purchasing::TF_CotacaoCompraEnviarOrdemCompra;
 using compras::requests::TF_Solicitacao_Compra2_Novo;
 
 namespace {
 
-// What the scenario buys: a bearing for stock, under a contract of ROLPAR's, and a service for
-// direct application on a service order; from ROLPAR (contract, e-mail), MECAPAR (paper) and DTI
-// (portal).
+// What the scenario buys: a bearing for stock, under a contract of ROLPAR's; a service for direct
+// application on a service order is requested too and stays pending. The suppliers: ROLPAR
+// (contract, e-mail), MECAPAR (paper) and DTI (portal).
 constexpr int kRolamento = 30102;
 constexpr int kServico = 80105;
 constexpr int kRolpar = 1014;
@@ -119,6 +123,22 @@ protected:
     }
 
     // --- the workspace ------------------------------------------------------------------------
+
+    // In the requests dialog, selects the pending request `numero` of this year under its family
+    // and group, as the user clicks it.
+    void escolheSolicitacao(TF_CotacaoCompraDetalheSolicitacao* d, int familia, int grupo,
+                            const QString& numero) {
+        ASSERT_TRUE(
+            d->Q_Familia_Grupo->locate("CODIGO_FAMILIA;CODIGO_GRUPO", QVariantList{familia, grupo}))
+            << familia << "." << grupo;
+        Query* q = d->Q_Solicitacao_Pendente;
+        const QString chave = QStringLiteral("%1/%2").arg(QDate::currentDate().year()).arg(numero);
+        ASSERT_TRUE(q->locate("SOLICITACAO", chave)) << chave.toStdString();
+        QItemSelectionModel* selecao = d->DBGrid1->selectionModel();
+        selecao->clearSelection();
+        selecao->select(d->DBGrid1->datasetModel()->index(q->recNo() - 1, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 
     // The panel of a supplier of the process, by its code.
     int posicao(int codigoFornecedor) {
@@ -302,35 +322,61 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
     });
 
     passeio.etapa("the requests are gathered into the process", [&] {
-        // STAND-IN for the workspace's "Incluir Solicitação" dialog, which is not built yet: the
-        // requests get the process's key as that dialog writes it, and the contract supplier is
-        // invited with the others in the next step instead of joining by itself.
-        TestDatabase::instance().exec(
-            QStringLiteral("update korva_mat.solicitacao_compra set ano_processo = 2026, "
-                           "numero_processo = %1 where ano_solicitacao = %2 and "
-                           "numero_solicitacao in (%3, %4)")
-                .arg(numero)
-                .arg(QDate::currentDate().year())
-                .arg(estoque, direta));
         abre(numero, [&] {
-            EXPECT_EQ(w->Q_Material->recordCount(), 2);
+            bool aberto = false;
+            modal.then([&](QWidget* janela) {
+                auto* d = qobject_cast<TF_CotacaoCompraDetalheSolicitacao*>(janela);
+                ASSERT_NE(d, nullptr) << janela->metaObject()->className();
+                aberto = true;
+                ui->messages.clear();
+                // The stock request, among the other pending bearings: ROLPAR holds a contract
+                // for it and joins by itself.
+                escolheSolicitacao(d, 3, 1, estoque);
+                passeio.foto(d, "incluir-solicitacao");
+                ui->answer(compras::ui::Ok);
+                d->B_OK->click();
+                EXPECT_EQ(ui->messageTexts().join('|'),
+                          "Existe fornecedor com contrato para esse material. Será incluso "
+                          "automaticamente.");
+                // The direct-application request cannot join a process of stock requests.
+                escolheSolicitacao(d, 8, 1, direta);
+                ui->answer(compras::ui::Ok);
+                d->B_OK->click();
+                ASSERT_NE(ui->lastMessage(), nullptr);
+                EXPECT_EQ(ui->lastMessage()->text,
+                          "Não é permitido misturar solicitações de compras de \"Aplicação "
+                          "Direta\" e \"Estoque\"  no memso processo de compras");
+                passeio.foto(d, "solicitacao-recusada");
+                d->B_Cancela->click();
+            });
+            w->b_AdicionaSolicitacao->click();
+            ASSERT_TRUE(aberto) << "the requests dialog did not open";
+            EXPECT_EQ(w->Q_Material->recordCount(), 1);
+            // The contract's supplier quotes the bearing at the contract's price.
+            const int rolpar = posicao(kRolpar);
+            EXPECT_EQ(linha(numero, rolpar, kRolamento, "id_contrato_fornecedor_item"), "4");
+            EXPECT_EQ(linha(numero, rolpar, kRolamento, "valor_unitario::numeric(10,2)"), "312.00");
             passeio.foto(w, "processo-com-solicitacoes");
         });
+        EXPECT_EQ(solicitacao(estoque, "numero_processo"), QString::number(numero));
+        EXPECT_EQ(solicitacao(direta, "coalesce(numero_processo::text, 'pendente')"), "pendente");
         semErros();
     });
 
-    passeio.etapa("three suppliers join, one of them under a contract", [&] {
+    passeio.etapa("two more suppliers join the contract's", [&] {
         abre(numero, [&] {
             bool aberto = false;
             modal.then([&](QWidget* janela) {
                 auto* d = qobject_cast<TF_CotacaoCompraDetalheParticipante*>(janela);
                 ASSERT_NE(d, nullptr) << janela->metaObject()->className();
                 aberto = true;
-                // The suppliers registered for the bearings' group are the suggested ones.
+                // The suppliers registered for the bearings' group are the suggested ones, but
+                // ROLPAR, in the process already.
                 compras::data::DBGrid* grade = d->DBGrid1;
                 Query* todos = d->Q_Sugerido;
+                EXPECT_FALSE(todos->locate("Fornecedor", kRolpar));
                 QList<int> linhas;
-                for (int f : {kRolpar, kMecapar, kDti}) {
+                for (int f : {kMecapar, kDti}) {
                     ASSERT_TRUE(todos->locate("Fornecedor", f)) << f;
                     linhas << todos->recNo() - 1;
                 }
@@ -346,10 +392,10 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             });
             w->btnAdicionaFornecedor->click();
             ASSERT_TRUE(aberto) << "the participant dialog did not open";
-            // The contract's supplier quotes the bearing at the contract's price.
-            const int rolpar = posicao(kRolpar);
-            EXPECT_EQ(linha(numero, rolpar, kRolamento, "id_contrato_fornecedor_item"), "4");
-            EXPECT_EQ(linha(numero, rolpar, kRolamento, "valor_unitario::numeric(10,2)"), "312.00");
+            // The contract's price stays with its supplier only.
+            EXPECT_EQ(
+                linha(numero, posicao(kMecapar), kRolamento, "id_contrato_fornecedor_item is null"),
+                "t");
             cabecalho(posicao(kRolpar), 5, 2);
             cabecalho(posicao(kMecapar), 3, 7);
             cabecalho(posicao(kDti), 10, 2);
@@ -434,8 +480,7 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         navegador.setProcessEnvironment(env);
         navegador.start(QStringLiteral("/usr/bin/python3"),
                         {QStringLiteral(COMPRAS_SOURCE_DIR "/tests/tour/fornecedor_portal.py"),
-                         link, QStringLiteral("%1=330,00").arg(kRolamento),
-                         QStringLiteral("%1=1.450,00").arg(kServico)});
+                         link, QStringLiteral("%1=330,00").arg(kRolamento)});
         ASSERT_TRUE(navegador.waitForFinished(90000)) << "the browser did not finish";
         ASSERT_EQ(navegador.exitCode(), 0) << navegador.readAllStandardError().toStdString();
         EXPECT_EQ(scalar(QStringLiteral("select f.encerrada_web from "
@@ -448,18 +493,13 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                   "1");
     });
 
-    passeio.etapa("the buyer types the prices answered on paper and by e-mail", [&] {
+    passeio.etapa("the buyer types the price answered on paper", [&] {
         abre(numero, [&] {
             const int dti = posicao(kDti);
             material(kRolamento);
             EXPECT_EQ(campo(QStringLiteral("VALOR_UNITARIO_%1").arg(dti))->asFloat(), 330.0);
             const int mecapar = posicao(kMecapar);
             digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(mecapar), 298.0);
-            salva();
-            material(kServico);
-            digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(mecapar), 1380.0);
-            salva();
-            digitaItem(QStringLiteral("VALOR_UNITARIO_%1").arg(posicao(kRolpar)), 1520.0);
             salva();
             EXPECT_EQ(linha(numero, mecapar, kRolamento, "valor_unitario::numeric(10,2)"),
                       "298.00");
@@ -487,10 +527,9 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             w->b_vencedor->click();
             EXPECT_EQ(w->b_vencedor->text(), "Limpar Venced&or")
                 << ui->messageTexts().join('\n').toStdString();
-            // MECAPAR's lower prices win both; the bearing goes to the contract instead.
+            // MECAPAR's lower price wins; the bearing goes to the contract instead.
             const int mecapar = posicao(kMecapar), rolpar = posicao(kRolpar);
             EXPECT_EQ(linha(numero, mecapar, kRolamento, "vencedor"), "1");
-            EXPECT_EQ(linha(numero, mecapar, kServico, "vencedor"), "1");
             passeio.foto(w, "vencedores");
             material(kRolamento);
             bool aberto = false;
@@ -520,7 +559,7 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             modal.then([&](QWidget* janela) {
                 ASSERT_EQ(janela, f);
                 aberta = true;
-                EXPECT_EQ(f->tabOC->count(), 2) << "one order per winning supplier";
+                EXPECT_EQ(f->tabOC->count(), 1) << "one order per winning supplier";
                 passeio.foto(f, "fechamento");
                 // One instalment moved a few days, within the company's tolerance of 5.
                 Query* parcelas = f->Q_Parcelas;
@@ -587,7 +626,7 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             ASSERT_NE(o, nullptr) << janela->metaObject()->className();
             aberta = true;
             Query* q = o->Q_Fornecedor;
-            ASSERT_EQ(q->recordCount(), 2);
+            ASSERT_EQ(q->recordCount(), 1);
             for (q->first(); !q->eof(); q->next()) {
                 q->edit();
                 q->fieldByName("FORMA_ENVIO")->setAsString("E-Mail");
@@ -605,9 +644,9 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
         semErros();
     });
 
-    passeio.etapa("each supplier receives its order as ORDEM_COMPRA.PDF", [&] {
+    passeio.etapa("the winner receives its order as ORDEM_COMPRA.PDF with the drawing", [&] {
         const QStringList ids = notificacoes(ordensDesde);
-        ASSERT_EQ(ids.size(), 2) << "one message per order";
+        ASSERT_EQ(ids.size(), 1) << "one message per order";
         ASSERT_TRUE(entregues(ordensDesde)) << "the orders were not delivered";
         struct Esperado {
             int fornecedor;
@@ -616,7 +655,6 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
             bool desenho;
         } esperados[] = {
             {kRolpar, "vendas@rolpar.com.br", "ROLAMENTO 6305 ZZ", true},
-            {kMecapar, "vendas@mecapar.com.br", "SERVIÇO DE LIMPEZA DE DUTOS", false},
         };
         QList<MensagemRecebida> recebidas;
         for (const QString& id : ids)
@@ -679,8 +717,8 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                       .arg(kRolamento)
                       .arg(kMecapar)
                       .arg(kRolpar));
-        // Every price of a quotation line, with who typed it: the buyer, or the portal's account
-        // for the supplier who typed on the web.
+        // Every price typed into a quotation line, with who typed it: the buyer, or the portal's
+        // account for the supplier who typed on the web (the contract's price is no typing).
         EXPECT_EQ(scalar(QStringLiteral(
                              "select string_agg(distinct f.codigo_fornecedor || ':' || "
                              "m.codigo_material || ':' || l.usuario, ' ') from "
@@ -692,13 +730,9 @@ TEST_F(CicloCompraTest, FromTheRequestsToTheOrdersInTheSuppliersMailboxes) {
                              "using (id_cotacao_compra) where c.ano_processo = 2026 and "
                              "c.numero_processo = %1 and upper(l.nome_campo) = 'VALOR_UNITARIO'")
                              .arg(numero)),
-                  QStringLiteral("%1:%2:COMPRADOR %3:%4:COMPRADOR %3:%5:COMPRADOR %6:%4:KORVA_WEB "
-                                 "%6:%5:KORVA_WEB")
-                      .arg(kRolpar)
-                      .arg(kServico)
+                  QStringLiteral("%1:%2:COMPRADOR %3:%2:KORVA_WEB")
                       .arg(kMecapar)
                       .arg(kRolamento)
-                      .arg(kServico)
                       .arg(kDti));
         semErros();
     });
