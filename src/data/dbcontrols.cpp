@@ -158,6 +158,11 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {
+    // Keys sent to a box that never took the focus (its window not yet active) go on at the end
+    // of the text, as typing does after the focus came in; the cursor there sits at the
+    // beginning only so that a long text shows its start.
+    if (!hasFocus() && !hasSelectedText() && !e->text().isEmpty())
+        end(false);
     if (e->key() == Qt::Key_Escape && link_->pending()) {
         link_->dropChange();
         refresh();

@@ -596,8 +596,10 @@ void TF_CotacaoCompraDetalhe::SpeedButton3Click() {
     ScrollBox1->horizontalScrollBar()->setValue(0);
 }
 
+// "Final dos Fornecedores": the end of the box. A fixed position reached the end only while every
+// panel had the same width; panels now grow to fit their numbers.
 void TF_CotacaoCompraDetalhe::SpeedButton2Click() {
-    ScrollBox1->horizontalScrollBar()->setValue(817);
+    ScrollBox1->horizontalScrollBar()->setValue(ScrollBox1->horizontalScrollBar()->maximum());
 }
 
 void TF_CotacaoCompraDetalhe::moveAoLado(PainelFornecedor* p, int sentido) {

@@ -97,9 +97,9 @@ TEST_F(EntryTest, LanguageSwitchRetranslatesAndBack) {
     EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning), "Warning");
     EXPECT_EQ(ui::standardTitle(ui::MessageKind::Confirmation), "Confirm");
     lang->setActiveLanguage(2);
-    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Information), QStringLiteral("Informacíon"));
-    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning),
-              QStringLiteral("Advertência")); // no Spanish entry
+    // Spelled as Spanish is written, and a Spanish title where the buttons' table had none.
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Information), QStringLiteral("Información"));
+    EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning), QStringLiteral("Advertencia"));
     lang->setActiveLanguage(1);
     EXPECT_EQ(ui::standardTitle(ui::MessageKind::Warning), QStringLiteral("Advertência"));
     lang->setActiveLanguage(9);

@@ -220,9 +220,16 @@ TEST_F(WorkspaceTest, DeliveryPlaceOfASupplierAndOfTheProcess) {
         EXPECT_EQ(fornecedor(3)->fieldByName("SEQUENCIAL_LOCAL_ENTREGA")->asInteger(), 2);
         EXPECT_EQ(fornecedor(3)->fieldByName("DESCRICAO_LOCAL")->asString(),
                   "KORVA ALIMENTOS - DOCA DE MATÉRIAS-PRIMAS");
+        // An unknown place is refused, naming the field; its description is cleared.
         fornecedor(3)->fieldByName("SEQUENCIAL_LOCAL_ENTREGA")->setAsInteger(99);
+        ui->answer(compras::ui::Ok);
         w->edtLocalEntregaExit(p);
+        ASSERT_NE(ui->lastMessage(), nullptr);
+        EXPECT_TRUE(ui->lastMessage()->text.startsWith("O código 99 informado em"))
+            << ui->lastMessage()->text.toStdString();
         EXPECT_EQ(fornecedor(3)->fieldByName("DESCRICAO_LOCAL")->asString(), "");
+        fornecedor(3)->fieldByName("SEQUENCIAL_LOCAL_ENTREGA")->setAsInteger(2);
+        w->edtLocalEntregaExit(p);
 
         modal.then([](QWidget*) { escolhe(5); });
         w->b_Local->click();

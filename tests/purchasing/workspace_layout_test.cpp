@@ -112,31 +112,35 @@ TEST_F(WorkspaceTest, PanelsAreBuiltOncePerPositionAndReused) {
         EXPECT_FALSE(painel(3)->isVisible());
         EXPECT_EQ(w->BuscaComponenteFornecedor("pnlFornecedor_3"), antes[2]);
         EXPECT_EQ(w->Q_Material->findField("VALOR_TOTAL_3"), nullptr);
-        EXPECT_EQ(painel(2)->x(), 380);
+        EXPECT_EQ(painel(2)->x(), painel(1)->x() + painel(1)->width());
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
     });
 }
 
 TEST_F(WorkspaceTest, PanelMovesAndTheEndOfTheSuppliers) {
     abre(16, [&] {
+        // Panels grow to fit their columns, so they sit side by side at their own widths.
         painel(1)->btnAvanca->click();
-        EXPECT_EQ(painel(1)->x(), 380);
+        EXPECT_EQ(painel(1)->x(), painel(2)->width());
         EXPECT_EQ(painel(2)->x(), 0);
         EXPECT_EQ(w->Painel, painel(1));
         painel(1)->btnVolta->click();
         EXPECT_EQ(painel(1)->x(), 0);
-        EXPECT_EQ(painel(2)->x(), 380);
+        EXPECT_EQ(painel(2)->x(), painel(1)->width());
         painel(1)->btnVolta->click(); // already the first
         EXPECT_EQ(painel(1)->x(), 0);
         w->SpeedButton2->click();
-        EXPECT_EQ(w->ScrollBox1->horizontalScrollBar()->value(), 817);
+        EXPECT_GT(w->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w->ScrollBox1->horizontalScrollBar()->value(),
+                  w->ScrollBox1->horizontalScrollBar()->maximum());
         w->SpeedButton3->click();
         EXPECT_EQ(w->ScrollBox1->horizontalScrollBar()->value(), 0);
         // The order on screen is not kept: reopening lays the panels out by position.
         painel(3)->btnVolta->click();
         w->B_LocalizaClick();
-        for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(painel(n)->x(), (n - 1) * 380) << n;
+        EXPECT_EQ(painel(1)->x(), 0);
+        for (int n = 2; n <= 6; ++n)
+            EXPECT_EQ(painel(n)->x(), painel(n - 1)->x() + painel(n - 1)->width()) << n;
     });
 }
 
