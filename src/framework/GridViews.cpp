@@ -342,10 +342,19 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
     connect(m, &QAbstractItemModel::rowsRemoved, footer_, repaintFooter);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaintFooter);
     // Numbers are never cut: the widths follow the data.
-    connect(m, &QAbstractItemModel::modelReset, this, [this] { fitColumns(); });
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { fitColumns(); });
-    connect(m, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
+    // The widest value of each column is kept: a change of some cells measures only those.
+    auto tudoDeNovo = [this] {
+        larguraDados_.clear();
+        fitColumns();
+    };
+    connect(m, &QAbstractItemModel::modelReset, this, tudoDeNovo);
+    connect(m, &QAbstractItemModel::rowsInserted, this, tudoDeNovo);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, tudoDeNovo);
+    connect(m, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& de, const QModelIndex& ate) {
+                mede(de.row(), ate.row(), de.column(), ate.column());
+                fitColumns();
+            });
     wireHeader();
 }
 
@@ -420,6 +429,7 @@ void TcxGridDBTableView::layoutChanged() {
         pendingLayout_ = true;
         return;
     }
+    larguraDados_.clear(); // the columns may show other fields now
     pendingLayout_ = false;
     QList<data::GridColumn> specs;
     for (TcxGridColumn* c : columns_) {
@@ -669,17 +679,39 @@ int TcxGridDBTableView::larguraMinima(int column) const {
     if (!f || !f->isNumeric())
         return std::max(doUsuario, 8);
     // The widest value as the cells show it (its margins included), and the title's.
+    const int margens = margensDaCelula();
+    const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(c->Caption()) + margens;
+    auto medida = larguraDados_.constFind(column);
+    if (medida == larguraDados_.constEnd()) {
+        larguraDados_.insert(column, 0);
+        mede(0, std::min(model()->rowCount(), 5000) - 1, column, column);
+        medida = larguraDados_.constFind(column);
+    }
+    return std::max({titulo, *medida, doUsuario});
+}
+
+int TcxGridDBTableView::margensDaCelula() const {
+    return (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
+}
+
+// Widens the kept widest values of the columns measured so far with the cells of the rows and
+// columns given (a kept value only grows until the data is read again).
+void TcxGridDBTableView::mede(int primeiraLinha, int ultimaLinha, int primeiraColuna,
+                              int ultimaColuna) const {
+    if (!model() || primeiraLinha < 0)
+        return;
     const QFontMetrics fm(font());
-    const int margens =
-        (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
-    int largura = horizontalHeader()->fontMetrics().horizontalAdvance(c->Caption()) + margens;
-    const int linhas = std::min(model()->rowCount(), 5000);
-    for (int r = 0; r < linhas; ++r)
-        largura = std::max(
-            largura,
-            fm.horizontalAdvance(model()->index(r, column).data(Qt::DisplayRole).toString()) +
-                margens);
-    return std::max(largura, doUsuario);
+    const int margens = margensDaCelula();
+    for (int coluna = primeiraColuna; coluna <= ultimaColuna; ++coluna) {
+        auto medida = larguraDados_.find(coluna);
+        if (medida == larguraDados_.end())
+            continue; // measured whole when first asked for
+        for (int r = primeiraLinha; r <= ultimaLinha && r < model()->rowCount(); ++r)
+            *medida = std::max(
+                *medida,
+                fm.horizontalAdvance(model()->index(r, coluna).data(Qt::DisplayRole).toString()) +
+                    margens);
+    }
 }
 
 void TcxGridDBTableView::fitColumns() {

@@ -236,6 +236,10 @@ private:
     QVariant styledData(int row, int column, int role) const;
     void fitColumns();
     int larguraMinima(int column) const;
+    int margensDaCelula() const;
+    void mede(int primeiraLinha, int ultimaLinha, int primeiraColuna, int ultimaColuna) const;
+    // The widest value shown in each model column measured so far (margins included).
+    mutable QHash<int, int> larguraDados_;
     // A column the buyer widened or narrowed by hand keeps that width, also at the next opening
     // (kept per grid and column name).
     void guardaLarguraDoUsuario(int column, int largura);
