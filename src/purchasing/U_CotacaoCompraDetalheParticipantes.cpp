@@ -2,6 +2,7 @@
 // removing one with its panel's "X", their contact data, their BRC homologation and the BRC
 // check of an item row.
 
+#include "AguardeDetalhe.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompraDetalhe.h"
 #include "U_CotacaoCompraDetalheFornecedor.h"
@@ -161,17 +162,7 @@ void TF_CotacaoCompraDetalhe::ExcluiParticipante(PainelFornecedor* p) {
                     tr("Deseja excluir o participante ") + nome + QStringLiteral(" ?"),
                     ui::Yes | ui::No, ui::No, this) != ui::Yes)
         return;
-    delete FLoading;
-    FLoading = new TF_Loading();
-    FLoading->ExecutaLoading(this, tr("Excluindo participante. Por favor aguarde..."), 170,
-                             QColor(Qt::black));
-    struct Libera {
-        TF_CotacaoCompraDetalhe* w;
-        ~Libera() {
-            delete w->FLoading;
-            w->FLoading = nullptr;
-        }
-    } libera{this};
+    const AguardeDetalhe aguarde(this, tr("Excluindo participante. Por favor aguarde..."));
     if (editando(q))
         q->cancel();
     // The row goes and the others close up together: positions stay 1..N whatever fails.

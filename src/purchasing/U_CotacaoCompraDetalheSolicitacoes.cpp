@@ -1,6 +1,7 @@
 // The requests of the process: gathering them with the requests dialog and taking those behind an
 // item out again.
 
+#include "AguardeDetalhe.h"
 #include "PainelFornecedor.h"
 #include "U_CotacaoCompraDetalhe.h"
 #include "U_CotacaoCompraDetalheSolicitacao.h"
@@ -143,17 +144,7 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
         saida.material = material;
     }
     salvaProcesso();
-    delete FLoading;
-    FLoading = new TF_Loading();
-    FLoading->ExecutaLoading(this, tr("Excluindo material(is). Por favor aguarde..."), 170,
-                             QColor(Qt::black));
-    struct Libera {
-        TF_CotacaoCompraDetalhe* w;
-        ~Libera() {
-            delete w->FLoading;
-            w->FLoading = nullptr;
-        }
-    } libera{this};
+    const AguardeDetalhe aguarde(this, tr("Excluindo material(is). Por favor aguarde..."));
     desanexa(Q_Material->database(), processo(QStringLiteral("ID_COTACAO_COMPRA")), ano, numero,
              saida);
     AtualizaAposSolicitacoes();
