@@ -39,10 +39,7 @@ void DatasetModel::connectDataSet() {
             if (row >= 0 && row < rowCount())
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
-        connect(q, &Query::valuesRefreshed, this, [this] {
-            if (rowCount() > 0 && columnCount() > 0)
-                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        });
+        connect(q, &Query::valuesRefreshed, this, &DatasetModel::valuesRefreshed);
         connect(q, &Query::rowInserted, this, [this](int row) {
             beginInsertRows(QModelIndex(), row, row);
             endInsertRows();
@@ -92,6 +89,24 @@ int DatasetModel::columnOfField(const QString& fieldName) const {
         if (list[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+// Colours may follow any changed value (a winner's cells), so every cell repaints; only the
+// columns of the changed fields report new text, so that views measuring their columns' text
+// (a grid with hundreds of columns) measure those alone.
+void DatasetModel::valuesRefreshed(const QStringList& fieldNames) {
+    if (rowCount() <= 0 || columnCount() <= 0)
+        return;
+    const QModelIndex last = index(rowCount() - 1, columnCount() - 1);
+    emit dataChanged(index(0, 0), last,
+                     {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::DecorationRole});
+    const QList<GridColumn>& list = columns_.isEmpty() ? autoColumns_ : columns_;
+    for (int i = 0; i < list.size() && i < columnCount(); ++i)
+        for (const QString& f : fieldNames)
+            if (list[i].fieldName.compare(f, Qt::CaseInsensitive) == 0) {
+                emit dataChanged(index(0, i), index(last.row(), i));
+                break;
+            }
 }
 
 Field* DatasetModel::fieldAt(int column) const {

@@ -73,6 +73,7 @@ private:
     int effectiveColumnCount() const;
     const GridColumn* columnSpec(int column) const;
     void connectDataSet();
+    void valuesRefreshed(const QStringList& fieldNames);
 
     QPointer<DataSource> source_;
     QPointer<Query> connected_;

@@ -13,7 +13,7 @@ Query* DataSource::dataSet() const {
 }
 
 void DataSource::setDataSet(Query* q) {
-    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_, &c8_})
+    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_, &c8_, &c9_})
         disconnect(*c);
     dataSet_ = q;
     if (q) {
@@ -23,7 +23,7 @@ void DataSource::setDataSet(Query* q) {
         c4_ = connect(q, &Query::stateChanged, this, &DataSource::stateChanged);
         c5_ = connect(q, &Query::updateRecordRequested, this, &DataSource::updateData);
         c6_ = connect(q, &Query::activeChanged, this, &DataSource::recordChanged);
-        c8_ = connect(q, &Query::valuesRefreshed, this, &DataSource::recordChanged);
+        c9_ = connect(q, &Query::valuesRefreshed, this, &DataSource::recordChanged);
         c7_ = connect(q, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
         c8_ = connect(q, &Query::focusRequested, this, &DataSource::focusRequested);
     }

@@ -1050,7 +1050,7 @@ QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
         if (changed[c])
             result << columns[qsizetype(c)];
     if (!result.isEmpty() && !disableCount_)
-        emit valuesRefreshed();
+        emit valuesRefreshed(result);
     return result;
 }
 

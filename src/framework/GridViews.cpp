@@ -351,7 +351,10 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
     connect(m, &QAbstractItemModel::rowsInserted, this, tudoDeNovo);
     connect(m, &QAbstractItemModel::rowsRemoved, this, tudoDeNovo);
     connect(m, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& de, const QModelIndex& ate) {
+            [this](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                // Only a change of the text shown can change a width.
+                if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole))
+                    return;
                 mede(de.row(), ate.row(), de.column(), ate.column());
                 fitColumns();
             });

@@ -1,6 +1,8 @@
 // The dataset layer against the real database: statements and parameters, navigation, editing,
 // cached updates through update objects, and transactions.
 
+#include "data/datasetmodel.h"
+#include "data/datasource.h"
 #include "data/query.h"
 #include "data/storedproc.h"
 #include "data/tempquery.h"
@@ -516,6 +518,24 @@ TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
     QObject::connect(q.get(), &Query::valuesRefreshed, [&] { ++refreshes; });
     QObject::connect(q.get(), &Query::recordChanged, [&](int) { ++records; });
     QObject::connect(q.get(), &Query::layoutReset, [&] { ++resets; });
+    // A bound view learns that every cell may repaint but that only these columns' text changed
+    // (a grid measuring its columns measures those alone).
+    DataSource ds;
+    ds.setDataSet(q.get());
+    DatasetModel model;
+    model.setDataSource(&ds);
+    QStringList textoMudou;
+    int repintaTudo = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                         if (papeis.isEmpty() || papeis.contains(Qt::DisplayRole)) {
+                             for (int c = de.column(); c <= ate.column(); ++c)
+                                 textoMudou << model.fieldAt(c)->fieldName().toLower();
+                         } else if (de.row() == 0 && ate.row() == model.rowCount() - 1 &&
+                                    de.column() == 0 && ate.column() == model.columnCount() - 1) {
+                             ++repintaTudo;
+                         }
+                     });
     execSql("UPDATE item SET nome = upper(nome), valor = valor + 1 WHERE id IN (1, 2)");
     TempQuery fresh;
     fresh->setSql({"select id, nome, valor from item where id in (1, 2)"});
@@ -525,6 +545,8 @@ TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(records, 0);
     EXPECT_EQ(resets, 0);
+    EXPECT_EQ(repintaTudo, 1);
+    EXPECT_EQ(textoMudou, QStringList({"nome", "valor"}));
     EXPECT_EQ(q->recNo(), 2);
     struct Esperado {
         int recNo;
