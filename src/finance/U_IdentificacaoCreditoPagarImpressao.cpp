@@ -70,13 +70,7 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick() {
     report::Report r(nullptr, QStringLiteral("ppRelatorio"));
     r.title = tr("Identificação Crédito Fornecedor");
     r.dataSet = Q_Maintable;
-    StandardPage pagina =
-        buildStandardPage(r, {QStringLiteral("ppHeaderBand1"), QStringLiteral("ppLogotipo"),
-                              QStringLiteral("ppTitulo"), QStringLiteral("ppLinhaCabecalho"),
-                              QStringLiteral("ppFooterBand1"), QStringLiteral("ppLinhaRodape"),
-                              QStringLiteral("ppSistema"), QStringLiteral("ppEmissao"),
-                              QStringLiteral("ppDataEmissao"), QStringLiteral("ppPagina"),
-                              QStringLiteral("ppNumeroPagina")});
+    StandardPage pagina = buildStandardPage(r, ppPageNames());
     pagina.title->text = tr("Identificação Crédito Fornecedor");
     pagina.product->text = tr("Korva - Sistemas Corporativos - RB");
     pagina.issuedLabel->text = tr("Emissão:");

@@ -24,15 +24,9 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 
     setPopupMenu(DBGrid1, PopupMenu1);
     setPopupMenu(this, PopupMenu1);
-    Pesquisar2 =
-        new TMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QKeySequence(Qt::Key_Return));
     setPopupMenu(Panel1, PopupMenu2);
-    onClick(B_Pesquisa, this, [this] { B_PesquisaClick(); });
-    onTriggered(Pesquisar1, this, [this] { B_PesquisaClick(); });
-    onTriggered(Pesquisar2, this, [this] {
-        B_PesquisaClick();
-        DBGrid1->setFocus();
-    });
+    Pesquisar2 = ligaPesquisa(B_Pesquisa, QStringLiteral("Pesquisar2"), DBGrid1,
+                              [this] { B_PesquisaClick(); });
     connect(DBGrid1, &data::DBGrid::titleClicked, this,
             data::guard([this](int c) { ordenaPorColuna(campoDaColuna(DBGrid1, c)); }));
     TF_PesquisaGlobal2::retranslateUi();

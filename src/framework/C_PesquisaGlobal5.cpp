@@ -25,18 +25,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 
     setPopupMenu(DBGrid1, PopupMenu1);
     setPopupMenu(this, PopupMenu1);
-    Localizar1 =
-        new TMenuItem(PopupMenu2, QStringLiteral("Localizar1"), QKeySequence(Qt::Key_Return));
     setPopupMenu(Word_Search, PopupMenu2);
     connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
             [this](const QString& t) { B_Localiza->setEnabled(!t.isEmpty()); });
-    onClick(B_Localiza, this, [this] { B_LocalizaClick(); });
-    onTriggered(Pesquisar1, this, [this] { B_LocalizaClick(); });
-    onTriggered(Localizar1, this, [this] {
-        B_LocalizaClick();
-        if (isVisible())
-            DBGrid1->setFocus();
-    });
+    Localizar1 = ligaPesquisa(
+        B_Localiza, QStringLiteral("Localizar1"), DBGrid1, [this] { B_LocalizaClick(); }, true);
     connect(DBGrid1, &data::DBGrid::titleClicked, this,
             data::guard([this](int c) { ordenaPorColuna(campoDaColuna(DBGrid1, c)); }));
     Query->afterOpen = [this](data::Query&) { escondeRowid(); };

@@ -83,18 +83,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     };
 
     setPopupMenu(cxGrid1DBTableView1, PopupMenu1);
-    Localizar1 =
-        new TMenuItem(PopupMenu2, QStringLiteral("Localizar1"), QKeySequence(Qt::Key_Return));
     setPopupMenu(Panel1, PopupMenu2);
     connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
             [this](const QString& t) { B_Localiza->setEnabled(!t.isEmpty()); });
-    onClick(B_Localiza, this, [this] { B_LocalizaClick(); });
-    onTriggered(Pesquisar1, this, [this] { B_LocalizaClick(); });
-    onTriggered(Localizar1, this, [this] {
-        B_LocalizaClick();
-        if (isVisible())
-            cxGrid1DBTableView1->setFocus();
-    });
+    Localizar1 = ligaPesquisa(
+        B_Localiza, QStringLiteral("Localizar1"), cxGrid1DBTableView1,
+        [this] { B_LocalizaClick(); }, true);
     onClick(chkAtivos, this, [this] { B_LocalizaClick(); });
     onClick(chkInativos, this, [this] { B_LocalizaClick(); });
     onClick(b_SelecionarTodos, this, [this] { marcaTodos(1); });

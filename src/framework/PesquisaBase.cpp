@@ -180,6 +180,20 @@ void PesquisaBase::defineSqlDaPesquisa(const QStringList& linhas) {
         p->setAsString(valorPesquisa_);
 }
 
+TMenuItem* PesquisaBase::ligaPesquisa(TSpeedButton* botao, const QString& nomeItemEnter,
+                                      QWidget* grade, const std::function<void()>& pesquisa,
+                                      bool soVisivel) {
+    auto* enter = new TMenuItem(PopupMenu2, nomeItemEnter, QKeySequence(Qt::Key_Return));
+    onClick(botao, this, pesquisa);
+    onTriggered(Pesquisar1, this, pesquisa);
+    onTriggered(enter, this, [this, grade, pesquisa, soVisivel] {
+        pesquisa();
+        if (!soVisivel || isVisible())
+            grade->setFocus();
+    });
+    return enter;
+}
+
 void PesquisaBase::pesquisaPorPalavra() {
     WaitCursor wait;
     defineSqlDaPesquisa(linhasDaPesquisa());

@@ -8,6 +8,8 @@
 #include "data/query.h"
 #include "data/updatesql.h"
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -52,6 +54,12 @@ protected:
 
     // Builds the word-search panel (column, operator, value, letter case) with its button.
     void montaPainelPalavra(TSpeedButton* botao, const QStringList& operadores);
+    // The search panel's actions: its button and the list menu's "Pesquisar" run `pesquisa`;
+    // Return in the panel (the item `nomeItemEnter` of PopupMenu2) runs it too and then hands
+    // the focus to the results, `grade` (only while the dialog is shown, with `soVisivel`).
+    // Returns the Return item.
+    TMenuItem* ligaPesquisa(TSpeedButton* botao, const QString& nomeItemEnter, QWidget* grade,
+                            const std::function<void()>& pesquisa, bool soVisivel = false);
     // The read-only result grid "DBGrid1" below the panel (bold titles); a double click is OK.
     data::DBGrid* criaGradeResultado();
     // The search of the word-search dialogs: the previous condition goes, the new one is put

@@ -41,13 +41,7 @@ void TF_CotacaoCompraObservacao::B_PrintClick() {
     Report r(nullptr, QStringLiteral("ppObservacao"));
     r.title = tr("Observações e Histórico do Processo ") + processo_;
     r.dataSet = Q_Log;
-    StandardPage pagina =
-        buildStandardPage(r, {QStringLiteral("ppHeaderBand1"), QStringLiteral("ppLogotipo"),
-                              QStringLiteral("ppTitulo"), QStringLiteral("ppLinhaCabecalho"),
-                              QStringLiteral("ppFooterBand1"), QStringLiteral("ppLinhaRodape"),
-                              QStringLiteral("ppSistema"), QStringLiteral("ppEmissao"),
-                              QStringLiteral("ppDataEmissao"), QStringLiteral("ppPagina"),
-                              QStringLiteral("ppNumeroPagina")});
+    StandardPage pagina = buildStandardPage(r, ppPageNames());
     pagina.title->text = r.title;
     pagina.product->text = tr("Korva - Sistemas Corporativos - RB");
     pagina.issuedLabel->text = tr("Emissão:");

@@ -54,6 +54,15 @@ void buildFooter(Report& r, StandardPage& p, const StandardPageNames& n) {
 
 } // namespace
 
+StandardPageNames ppPageNames() {
+    return {QStringLiteral("ppHeaderBand1"), QStringLiteral("ppLogotipo"),
+            QStringLiteral("ppTitulo"),      QStringLiteral("ppLinhaCabecalho"),
+            QStringLiteral("ppFooterBand1"), QStringLiteral("ppLinhaRodape"),
+            QStringLiteral("ppSistema"),     QStringLiteral("ppEmissao"),
+            QStringLiteral("ppDataEmissao"), QStringLiteral("ppPagina"),
+            QStringLiteral("ppNumeroPagina")};
+}
+
 StandardPage buildStandardPage(Report& r, const StandardPageNames& names) {
     StandardPage p;
     buildHeader(r, p, names);

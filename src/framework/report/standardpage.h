@@ -27,6 +27,8 @@ struct StandardPageNames {
 };
 
 StandardPage buildStandardPage(Report& r, const StandardPageNames& names);
+// The component names of the page variant of the reports whose components are named "pp…".
+StandardPageNames ppPageNames();
 
 // Puts the current company's logo into the image once per report (its tag marks it loaded);
 // a missing or unreadable logo leaves the image empty.
