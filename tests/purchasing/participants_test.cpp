@@ -65,15 +65,6 @@ protected:
                                      "c.ano_processo = 2026 and c.numero_processo = %1")
                           .arg(numero));
     }
-    // Runs a statement in a session of another buyer (MCOSTA), committed at once.
-    void outroUsuario(const QString& sql) {
-        PGconn* c = TestDatabase::instance().connect("mcosta");
-        PGresult* r = PQexec(c, sql.toUtf8().constData());
-        const auto st = PQresultStatus(r);
-        EXPECT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        PQclear(r);
-        PQfinish(c);
-    }
 };
 
 TEST_F(ParticipantsTest, ListsOfferSuggestedAndOtherSuppliersButNotBlockedOnes) {

@@ -29,14 +29,6 @@ constexpr int kComVencedor = 5; // winners determined; 10508 split between both 
 
 class WinnersTest : public WorkspaceTest {
 protected:
-    void outroUsuario(const QString& sql) {
-        PGconn* c = TestDatabase::instance().connect("mcosta");
-        PGresult* r = PQexec(c, sql.toUtf8().constData());
-        const auto st = PQresultStatus(r);
-        EXPECT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        PQclear(r);
-        PQfinish(c);
-    }
     QString cotacao(int numero) {
         return scalar(QStringLiteral("select id_cotacao_compra from korva_mat.cotacao_compra where "
                                      "ano_processo = 2026 and numero_processo = %1")

@@ -62,6 +62,17 @@ protected:
         QApplication::processEvents();
     }
 
+    // Runs a statement in a session of another buyer (MCOSTA), committed at once: the changes
+    // the guards against another user must notice.
+    void outroUsuario(const QString& sql) {
+        PGconn* c = TestDatabase::instance().connect("mcosta");
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        const auto st = PQresultStatus(r);
+        EXPECT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << PQerrorMessage(c);
+        PQclear(r);
+        PQfinish(c);
+    }
+
     PainelFornecedor* painel(int n) { return w->painelFornecedor(n); }
     Query* fornecedor(int n) { return painel(n)->Q_Fornecedor; }
     compras::data::Field* campo(const QString& nome) { return w->Q_Material->fieldByName(nome); }
