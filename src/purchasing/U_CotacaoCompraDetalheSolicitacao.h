@@ -53,6 +53,8 @@ protected:
 
 private:
     double empresaEscolhida() const;
+    // The company, type and contract boxes into the parameters of a list that has them.
+    void ligaEscolhas(data::Query* q) const;
     // The chosen rows of the lower list as record numbers, in list order (on the batch tab the
     // current row counts as chosen).
     QList<int> linhasEscolhidas();
@@ -67,6 +69,8 @@ private:
     // The contract suppliers of the materials that are not in the quotation yet join it;
     // the message to show once the transaction is committed.
     QString IncluirFornecedoresComContrato(const QVariantList& materiais);
+    void mostraAvisoContrato(const QString& aviso);
+    QString avisoLimiteFornecedores() const;
     QVariant chaveProcesso(const char* campo) const;
     QVariant campo(const char* nome) const;
 
