@@ -3,7 +3,8 @@
 // companies the user may see, by family and group or by closed request batch, attached to the
 // workspace's process. Each chosen request (or batch) goes in with its quotation lines and the
 // suppliers holding a valid contract for its material in one transaction; a refusal stops the
-// walk at that row, the rows before it stay attached. The dialog stays open after adding.
+// walk at that row, the rows before it stay attached. The dialog stays open after adding. A filter
+// of the pending requests also narrows the families and groups listed above them.
 
 #include "data/datasetmodel.h"
 #include "data/datasource.h"
