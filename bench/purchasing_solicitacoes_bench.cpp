@@ -179,8 +179,13 @@ int main(int argc, char** argv) {
             r.note(lado, t.wall, t.cpu);
             desfaz(p);
         }
+        r.endRound();
     }
     r.report({{lados[1], lados[0]}});
+    std::printf("  ratio of each round:");
+    for (double x : r.ratios(lados[1], lados[0]))
+        std::printf(" %.2f", x);
+    std::printf("\n");
     w->close();
     delete w;
     delete lista;

@@ -91,6 +91,9 @@ public:
             order_.push_back(name);
     }
 
+    // Ends a round whose sides the caller timed itself with note().
+    void endRound() { ++rounds_; }
+
     const std::vector<double>& wall(const std::string& name) { return wall_[name]; }
     const std::vector<double>& cpu(const std::string& name) { return cpu_[name]; }
 

@@ -75,49 +75,10 @@ void TF_EntryGrid2::AplicaFiltro(const QString& condicao) {
 void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto) {
     if (!MainTableFiltro)
         return;
-    const QString anterior = MainTableFiltro->sqlText();
-    QString novo, criterio, ordem;
-    std::vector<ParametroFiltro> parametros;
-    {
-        std::unique_ptr<TF_FiltroGlobal> dlg(CriaForm<TF_FiltroGlobal>(this));
-        dlg->SQL_MAINTABLE = SQL_INICIAL_Filtro;
-        dlg->MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
-        dlg->CONDICAO_EXTRA = condicaoExtra;
-        dlg->setOrdemSelecionada(sql::fromCommaText(ULTIMO_ORDER_BY_Filtro));
-        novo = dlg->Filtro(MainTableFiltro, oculto);
-        parametros = dlg->ParametersValues;
-        criterio = dlg->MemoWhere->toPlainText();
-        ordem = sql::commaText(dlg->ordemSelecionada());
-    }
-    if (novo.compare(anterior, Qt::CaseInsensitive) == 0)
+    if (FiltraLista(this, MainTableFiltro, SQL_INICIAL_Filtro, condicaoExtra, oculto,
+                    ULTIMO_CRITERIO_Filtro, ULTIMO_ORDER_BY_Filtro)
+            .isEmpty())
         return;
-    WaitCursor wait;
-    Carregando carga(this);
-    const QStringList sqlAnterior = MainTableFiltro->sql();
-    const data::Params parametrosAnteriores = MainTableFiltro->params();
-    try {
-        MainTableFiltro->setSqlText(novo);
-        for (const ParametroFiltro& p : parametros) {
-            if (data::Param* q = MainTableFiltro->params().find(p.nome)) {
-                q->setDataTypeOnly(p.tipo);
-                q->setValue(p.valor);
-            }
-        }
-        MainTableFiltro->open();
-    } catch (...) {
-        // A criterion that fails only when the list runs (or a run the user cancelled) leaves
-        // the list as it was: its statement and values back, and open again.
-        MainTableFiltro->setSql(sqlAnterior);
-        MainTableFiltro->params().assignValues(parametrosAnteriores);
-        try {
-            MainTableFiltro->open();
-        } catch (...) {
-            // The first failure is the one to report.
-        }
-        throw;
-    }
-    ULTIMO_CRITERIO_Filtro = criterio;
-    ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicaoExtra;
 }

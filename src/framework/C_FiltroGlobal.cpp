@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <memory>
 
 namespace compras::framework {
 
@@ -402,6 +403,58 @@ void TF_FiltroGlobal::removeOrdem() {
         nome.chop(5);
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
     ListFieldOrder->addItem(nome);
+}
+
+} // namespace compras::framework
+
+namespace compras::framework {
+
+QString FiltraLista(FormBase* dono, data::Query* tabela, const QString& sqlInicial,
+                    const QString& condicaoExtra, bool oculto, QString& criterio, QString& ordem) {
+    const QString anterior = tabela->sqlText();
+    QString novo, novoCriterio, novaOrdem;
+    std::vector<ParametroFiltro> parametros;
+    {
+        std::unique_ptr<TF_FiltroGlobal> dlg(CriaForm<TF_FiltroGlobal>(dono));
+        dlg->SQL_MAINTABLE = sqlInicial;
+        dlg->MemoWhere->setPlainText(criterio);
+        dlg->CONDICAO_EXTRA = condicaoExtra;
+        dlg->setOrdemSelecionada(sql::fromCommaText(ordem));
+        novo = dlg->Filtro(tabela, oculto);
+        parametros = dlg->ParametersValues;
+        novoCriterio = dlg->MemoWhere->toPlainText();
+        novaOrdem = sql::commaText(dlg->ordemSelecionada());
+    }
+    if (novo.compare(anterior, Qt::CaseInsensitive) == 0)
+        return {};
+    WaitCursor wait;
+    FormBase::Carregando carga(dono);
+    const QStringList sqlAnterior = tabela->sql();
+    const data::Params parametrosAnteriores = tabela->params();
+    try {
+        tabela->setSqlText(novo);
+        for (const ParametroFiltro& p : parametros) {
+            if (data::Param* q = tabela->params().find(p.nome)) {
+                q->setDataTypeOnly(p.tipo);
+                q->setValue(p.valor);
+            }
+        }
+        tabela->open();
+    } catch (...) {
+        // A criterion that fails only when the list runs (or a run the user cancelled) leaves
+        // the list as it was: its statement and values back, and open again.
+        tabela->setSql(sqlAnterior);
+        tabela->params().assignValues(parametrosAnteriores);
+        try {
+            tabela->open();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+    criterio = novoCriterio;
+    ordem = novaOrdem;
+    return novo;
 }
 
 } // namespace compras::framework

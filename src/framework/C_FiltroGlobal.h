@@ -100,4 +100,13 @@ private:
            *lblClassificar_ = nullptr;
 };
 
+// One use of the dialog by a list, on `tabela` and built on `sqlInicial`, opening with the list's
+// last criterion and sort (`criterio`, `ordem`: comma text). When the statement it returns differs
+// from the query's (ignoring case) the query takes it with the parameters' values and opens,
+// `criterio` and `ordem` take what the dialog held, and the result is the new statement. Cancel or
+// the same statement: empty, nothing touched. A criterion that fails only when the list runs
+// leaves the query as it was, open again, and the failure goes on.
+QString FiltraLista(FormBase* dono, data::Query* tabela, const QString& sqlInicial,
+                    const QString& condicaoExtra, bool oculto, QString& criterio, QString& ordem);
+
 } // namespace compras::framework

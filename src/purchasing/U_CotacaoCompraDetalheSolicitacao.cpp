@@ -4,6 +4,7 @@
 #include "U_CotacaoCompraDetalhe.h"
 #include "data/database.h"
 #include "data/tempquery.h"
+#include "framework/C_FiltroGlobal.h"
 #include "framework/SqlRewrite.h"
 #include "framework/U_Loading.h"
 #include "module/routines.h"
@@ -50,6 +51,10 @@ const QString kTipo =
 const QString kContratoVigente =
     QStringLiteral("C.DATA_VALIDADE >= CURRENT_DATE AND C.SITUACAO = 'A' AND C.DATA_BAIXA IS NULL");
 
+// Where a filter of the pending requests narrows the families and groups of the upper list.
+const QString kMarcaFiltroPendentes =
+    QStringLiteral("        /*@@@FILTRO_Q_SOLICITACAO_PENDENTE@@@*/");
+
 QStringList sqlFamiliaGrupo() {
     return {
         QStringLiteral("SELECT /*PRG# 2073*/ X.*"),
@@ -71,7 +76,7 @@ QStringList sqlFamiliaGrupo() {
             kPendente,
         QStringLiteral("                          AND ") + kEmpresa,
         QStringLiteral("                          AND ") + kTipo + QStringLiteral(")"),
-        QStringLiteral("        /*@@@FILTRO_Q_SOLICITACAO_PENDENTE@@@*/"),
+        kMarcaFiltroPendentes,
         QStringLiteral("        UNION ALL"),
         QStringLiteral("        SELECT 0, NULL, 0, NULL, L.ID_SOLICITACAO_LOTE, "
                        "EXTRACT(YEAR FROM L.DATA_SOLICITACAO), L.ID_SOLICITACAO_LOTE,"),
@@ -221,7 +226,6 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(
     B_Filtro = toolbar.addButton(QStringLiteral("B_Filtro"), B_Cancela);
     for (TSpeedButton* b : {BtnDetalhe, b_UltimaCompra})
         b->setMinimumWidth(130);
-    B_Filtro->setEnabled(false);
 
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(tr("Empresa"), this));
@@ -378,15 +382,32 @@ void TF_CotacaoCompraDetalheSolicitacao::FormShow() {
     DBGrid1->setFocus();
 }
 
+void TF_CotacaoCompraDetalheSolicitacao::ligaEscolhas(Query* q) const {
+    auto liga = [q](const char* nome, int valor) {
+        if (data::Param* p = q->params().find(QString::fromLatin1(nome)))
+            p->setAsInteger(valor);
+    };
+    q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresaEscolhida());
+    liga("ESTOQUE", cbEstoque->isChecked() ? 1 : 0);
+    liga("APLICACAO_DIRETA", cbAplicacaoDireta->isChecked() ? 1 : 0);
+    liga("COM_CONTRATO", cbItensComContrato->isChecked() ? 1 : 0);
+    liga("SEM_CONTRATO", cbItensSemContrato->isChecked() ? 1 : 0);
+}
+
 void TF_CotacaoCompraDetalheSolicitacao::AbreListas() {
     framework::WaitCursor espera;
     Query* q = Q_Familia_Grupo;
     q->close();
-    q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresaEscolhida());
-    q->paramByName(QStringLiteral("ESTOQUE")).setAsInteger(cbEstoque->isChecked() ? 1 : 0);
-    q->paramByName(QStringLiteral("APLICACAO_DIRETA"))
-        .setAsInteger(cbAplicacaoDireta->isChecked() ? 1 : 0);
+    ligaEscolhas(q);
     q->paramByName(QStringLiteral("ABA")).setAsInteger(PageControl1->currentIndex());
+    // Filtered, the upper list asks the lower statement whether each of its families and groups
+    // has a request left: that statement then looks at every family and group (each row ties it
+    // to its own) and at the requests without a batch, as the family/group tab lists them.
+    if (data::Param* familia = q->params().find(QStringLiteral("CODIGO_FAMILIA"))) {
+        familia->setAsFloat(0);
+        q->paramByName(QStringLiteral("CODIGO_GRUPO")).setAsFloat(0);
+        q->paramByName(QStringLiteral("CHAVE")).setValue(QVariant());
+    }
     q->open();
     AbreSolicitacoes();
 }
@@ -405,14 +426,7 @@ void TF_CotacaoCompraDetalheSolicitacao::AbreSolicitacoes() {
     q->paramByName(QStringLiteral("CODIGO_GRUPO"))
         .setAsFloat(vazio ? -1 : numero(doMestre("CODIGO_GRUPO")));
     q->paramByName(QStringLiteral("CHAVE")).setValue(doMestre("CHAVE"));
-    q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresaEscolhida());
-    q->paramByName(QStringLiteral("ESTOQUE")).setAsInteger(cbEstoque->isChecked() ? 1 : 0);
-    q->paramByName(QStringLiteral("APLICACAO_DIRETA"))
-        .setAsInteger(cbAplicacaoDireta->isChecked() ? 1 : 0);
-    q->paramByName(QStringLiteral("COM_CONTRATO"))
-        .setAsInteger(cbItensComContrato->isChecked() ? 1 : 0);
-    q->paramByName(QStringLiteral("SEM_CONTRATO"))
-        .setAsInteger(cbItensSemContrato->isChecked() ? 1 : 0);
+    ligaEscolhas(q);
     q->open();
     if (DBGrid1->selectionModel())
         DBGrid1->selectionModel()->clearSelection();
@@ -469,8 +483,34 @@ void TF_CotacaoCompraDetalheSolicitacao::DBGridTitleClick(data::DBGrid* grade, i
 // --- the filter ---------------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick() {
-    // The free filter of the pending requests is not offered yet (the button stays disabled);
-    // the company, type and contract boxes and the tabs narrow the lists.
+    const QString novo = framework::FiltraLista(this, Q_Solicitacao_Pendente,
+                                                sqlPendentesInicial_.join(QLatin1Char('\n')),
+                                                filtroExtra_, false, filtroCriterio_, filtroOrdem_);
+    if (novo.isEmpty())
+        return;
+    // The upper list keeps only the families and groups where the filtered list has a request;
+    // without a criterion it lists them all again. Its order (a title click) stays.
+    Query* m = Q_Familia_Grupo;
+    QStringList linhas = sqlFamiliaGrupo_;
+    linhas.last() = m->sql().last();
+    if (!filtroCriterio_.trimmed().isEmpty()) {
+        const int marca = framework::sql::lastLineWith(linhas, kMarcaFiltroPendentes.trimmed());
+        QStringList existe{QStringLiteral("           AND EXISTS (SELECT S.* FROM (")};
+        existe << novo.split(QLatin1Char('\n'));
+        existe << QStringLiteral("               ) S WHERE S.CODIGO_FAMILIA = F.CODIGO_FAMILIA "
+                                 "AND S.CODIGO_GRUPO = G.CODIGO_GRUPO)");
+        linhas.removeAt(marca);
+        for (int i = 0; i < existe.size(); ++i)
+            linhas.insert(marca + i, existe[i]);
+    }
+    m->close();
+    const data::Params antes = m->params();
+    m->setSql(linhas);
+    m->params().assignValues(antes);
+    // The lower statement's values for the parameters it brought along (AbreListas then sets
+    // those of the boxes and frees family, group and batch).
+    m->params().assignValues(Q_Solicitacao_Pendente->params());
+    AbreListas();
 }
 
 // --- adding
@@ -782,8 +822,7 @@ bool TF_CotacaoCompraDetalheSolicitacao::anexaSolicitacao() {
                   this);
         return false;
     }
-    if (!aviso.isEmpty())
-        ui::information(aviso, this);
+    mostraAvisoContrato(aviso);
     return true;
 }
 
@@ -833,9 +872,24 @@ bool TF_CotacaoCompraDetalheSolicitacao::anexaLote() {
     QString aviso;
     data::emTransacao(Q_Solicitacao_Pendente->database(),
                       [&] { aviso = IncluirFornecedoresComContrato(materiais); });
-    if (!aviso.isEmpty())
-        ui::information(aviso, this);
+    mostraAvisoContrato(aviso);
     return true;
+}
+
+void TF_CotacaoCompraDetalheSolicitacao::mostraAvisoContrato(const QString& aviso) {
+    if (aviso.isEmpty())
+        return;
+    // The suppliers that did not fit are a warning; those that joined, an information.
+    if (aviso == avisoLimiteFornecedores())
+        ui::warning(aviso, this);
+    else
+        ui::information(aviso, this);
+}
+
+QString TF_CotacaoCompraDetalheSolicitacao::avisoLimiteFornecedores() const {
+    return tr("Não é possivel adicionar todos os fornecedores com contrato automaticamente, "
+              "pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, "
+              "adicione manualmente!");
 }
 
 QString
@@ -886,9 +940,7 @@ TF_CotacaoCompraDetalheSolicitacao::IncluirFornecedoresComContrato(const QVarian
     ocupadas->open();
     const int livres = 5 - int(ocupadas->field(0)->asInteger());
     if (disponivel->recordCount() > livres)
-        return tr("Não é possivel adicionar todos os fornecedores com contrato automaticamente, "
-                  "pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, "
-                  "adicione manualmente!");
+        return avisoLimiteFornecedores();
     for (disponivel->first(); !disponivel->eof(); disponivel->next())
         workspace_->InsereFornecedor(
             disponivel->fieldByName(QStringLiteral("CODIGO_MATERIAL"))->value(),

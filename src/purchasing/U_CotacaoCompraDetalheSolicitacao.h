@@ -3,7 +3,8 @@
 // companies the user may see, by family and group or by closed request batch, attached to the
 // workspace's process. Each chosen request (or batch) goes in with its quotation lines and the
 // suppliers holding a valid contract for its material in one transaction; a refusal stops the
-// walk at that row, the rows before it stay attached. The dialog stays open after adding.
+// walk at that row, the rows before it stay attached. The dialog stays open after adding. A filter
+// of the pending requests also narrows the families and groups listed above them.
 
 #include "data/datasetmodel.h"
 #include "data/datasource.h"
@@ -53,6 +54,8 @@ protected:
 
 private:
     double empresaEscolhida() const;
+    // The company, type and contract boxes into the parameters of a list that has them.
+    void ligaEscolhas(data::Query* q) const;
     // The chosen rows of the lower list as record numbers, in list order (on the batch tab the
     // current row counts as chosen).
     QList<int> linhasEscolhidas();
@@ -67,6 +70,8 @@ private:
     // The contract suppliers of the materials that are not in the quotation yet join it;
     // the message to show once the transaction is committed.
     QString IncluirFornecedoresComContrato(const QVariantList& materiais);
+    void mostraAvisoContrato(const QString& aviso);
+    QString avisoLimiteFornecedores() const;
     QVariant chaveProcesso(const char* campo) const;
     QVariant campo(const char* nome) const;
 

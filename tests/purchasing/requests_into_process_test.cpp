@@ -1,17 +1,21 @@
-// Requests into a process: the requests dialog's lists, attaching single requests and batches with
-// their lines and the suppliers holding a valid contract, the refusals (company, tracked items,
-// approval rules), requests taken by another buyer meanwhile, one transaction per request, the
-// request shown read-only, and taking requests out of the process again.
+// Requests into a process: the requests dialog's lists and its filter, attaching single requests
+// and batches with their lines and the suppliers holding a valid contract (up to the five places),
+// the refusals (company, tracked items, approval rules), requests taken by another buyer
+// meanwhile, one transaction per request, the request and its purchase history shown, and taking
+// requests out of the process again.
 
+#include "framework/C_FiltroGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "purchasing/U_CotacaoCompraDetalheSolicitacao.h"
 #include "requests/U_Detalhe_Solicitacao_Compra2_Novo.h"
+#include "requests/U_Historico_Consumo_Compras.h"
 #include "support/screenshot.h"
 #include "workspace_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@ namespace {
 
 constexpr int kEscritorio = 1; // company 1, office materials 40101-40104 (family 4), no supplier
 constexpr int kManutencao = 2; // company 1, bearings 3.1, suppliers 1014, 1019, 1020
+constexpr int kRastreado = 5;  // company 1, tracked (type 4), 1006 and 1007 closed, no order
 
 class RequestsIntoProcessTest : public WorkspaceTest {
 protected:
@@ -170,6 +175,13 @@ class RequestRefusalTest : public RequestsIntoProcessTest,
 
 TEST_P(RequestRefusalTest, RefusesAndAttachesNothing) {
     const Recusa& r = GetParam();
+    // Requests go only into a process whose quotations are still open (the tracked process's
+    // are closed in the demo data).
+    TestDatabase::instance().exec(
+        QStringLiteral("update korva_mat.cotacao_compra_fornecedor f set encerrada = 0 from "
+                       "korva_mat.cotacao_compra c where c.id_cotacao_compra = "
+                       "f.id_cotacao_compra and c.ano_processo = 2026 and c.numero_processo = %1")
+            .arg(r.processo));
     if (*r.preparo)
         TestDatabase::instance().exec(r.preparo);
     abre(r.processo, [&] {
@@ -211,6 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"TrackedIntoUntracked", "", kEscritorio, 1, 1, 1, 10105,
                "ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item "
                "rastreado. Por favor verifique."},
+        Recusa{"UntrackedIntoTracked", "", kRastreado, 1, 4, 1, 40105,
+               "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não "
+               "rastreado. Por favor verifique."},
+        Recusa{"SupplierWithoutHomologationInForce",
+               "update korva_mat.brc_homolog_fornecedor set cancelada = 1 where "
+               "codigo_fornecedor = 1007",
+               kRastreado, 1, 1, 1, 10105,
+               "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) "
+               "com homologação BRC não vigente . Por favor verifique."},
+        Recusa{"TypeNotHomologatedForASupplier", "", kRastreado, 1, 1, 1, 10105,
+               "ATENÇÃO! O Tipo de Material 1 - INGREDIENTES SECOS não está homologado para o "
+               "fornecedor 1006 - AROMAS E ESSENCIAS BRASIL LTDA. Por favor verifique."},
         Recusa{"DirectIntoStock", "", kEscritorio, 1, 4, 2, 40201,
                "Não é permitido misturar solicitações de compras de \"Aplicação Direta\" e "
                "\"Estoque\"  no memso processo de compras"},
@@ -242,6 +266,167 @@ INSTANTIATE_TEST_SUITE_P(
                "Alçada (POR VALOR) para a Família 1 - MATÉRIAS-PRIMAS ALIMENTÍCIAS e Grupo 2 - "
                "AÇÚCARES E ADOÇANTES diverge da regra dos ítens já incluídos!"}),
     [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.caso); });
+
+// "&Filtro" on the pending requests: the lower list takes the criterion, the upper one keeps the
+// families and groups where a request is left (whichever row was current when filtering) and
+// follows the contract boxes; an empty criterion lists them all again, a cancel changes nothing.
+TEST_F(RequestsIntoProcessTest, FilterNarrowsBothListsAndTheUpperFollowsTheBoxes) {
+    abre(kEscritorio, [&] {
+        incluir([&](TF_CotacaoCompraDetalheSolicitacao* d) {
+            auto* m = d->Q_Familia_Grupo;
+            auto* q = d->Q_Solicitacao_Pendente;
+            auto coluna = [](compras::data::Query* x, const char* a, const char* b = nullptr) {
+                QStringList l;
+                const int i = x->fieldByName(a)->index();
+                const int j = b ? x->fieldByName(b)->index() : -1;
+                for (int r = 0; r < x->recordCount(); ++r)
+                    l << x->rowValue(r, i).toString() +
+                             (b ? "." + x->rowValue(r, j).toString() : QString());
+                return l.join(' ');
+            };
+            auto filtra = [&](const std::optional<QString>& criterio) {
+                bool mostrou = false;
+                modal.then([&](QWidget* janela) {
+                    auto* f = qobject_cast<compras::framework::TF_FiltroGlobal*>(janela);
+                    ASSERT_NE(f, nullptr);
+                    mostrou = true;
+                    if (!criterio) {
+                        f->B_Cancela->click();
+                        return;
+                    }
+                    f->MemoWhere->setPlainText(*criterio);
+                    f->B_OK->click();
+                });
+                d->B_Filtro->click();
+                EXPECT_TRUE(mostrou);
+            };
+            EXPECT_TRUE(d->B_Filtro->isEnabled());
+            const QString todos = coluna(m, "CODIGO_FAMILIA", "CODIGO_GRUPO");
+            ASSERT_TRUE(todos.startsWith("1.1 1.2")) << todos.toStdString();
+            const QString sql = q->sqlText();
+            filtra(std::nullopt);
+            EXPECT_EQ(q->sqlText(), sql);
+
+            filtra("CODIGO_MATERIAL IN (30109, 40106)");
+            EXPECT_EQ(coluna(m, "CODIGO_FAMILIA", "CODIGO_GRUPO"), "3.1 4.1");
+            EXPECT_EQ(coluna(q, "CODIGO_MATERIAL"), "30109");
+            grupo(d, 4, 1);
+            EXPECT_EQ(coluna(q, "CODIGO_MATERIAL"), "40106");
+            // Neither has a contract: with "Itens Com Contrato" alone no family is left.
+            d->cbItensSemContrato->click();
+            EXPECT_EQ(m->recordCount(), 0);
+            EXPECT_EQ(q->recordCount(), 0);
+            d->cbItensSemContrato->click();
+            EXPECT_EQ(coluna(m, "CODIGO_FAMILIA", "CODIGO_GRUPO"), "3.1 4.1");
+
+            filtra("");
+            EXPECT_EQ(coluna(m, "CODIGO_FAMILIA", "CODIGO_GRUPO"), todos);
+            grupo(d, 4, 1);
+            EXPECT_EQ(coluna(q, "CODIGO_MATERIAL"), "40105 40106");
+        });
+        semErros();
+    });
+}
+
+// Contract suppliers join only while the process has places left for the material: five minus
+// the highest position among the suppliers whose line for it is bound to a contract. Here the
+// third supplier (1020) holds a contract for 30109, so two places are left.
+struct Vagas {
+    const char* caso;
+    const char* contratos; // valid contracts for 30109 besides 1020's
+    compras::ui::MessageKind tipo;
+    const char* mensagem;
+    const char* fornecedores;
+};
+
+class ContractPlacesTest : public RequestsIntoProcessTest,
+                           public ::testing::WithParamInterface<Vagas> {};
+
+TEST_P(ContractPlacesTest, ContractSuppliersJoinOnlyWithinTheFivePlaces) {
+    const Vagas& v = GetParam();
+    TestDatabase::instance().exec(
+        QStringLiteral(
+            "insert into korva_mat.contrato_fornecedor (id_contrato_fornecedor, "
+            "codigo_fornecedor, codigo_empresa, data_validade, prazo_entrega) values (20, 1020, "
+            "1, current_date + 30, 5), (21, 1021, 1, current_date + 30, 5), (22, 1024, 1, "
+            "current_date + 30, 5); insert into korva_mat.contrato_fornecedor_item "
+            "(id_contrato_fornecedor_item, id_contrato_fornecedor, codigo_material, "
+            "valor_unitario) values (201, 20, 30109, 10), %1")
+            .arg(QString::fromUtf8(v.contratos)));
+    abre(kManutencao, [&] {
+        ASSERT_EQ(fornecedores(kManutencao), "1:1014 2:1019 3:1020");
+        incluir([&](TF_CotacaoCompraDetalheSolicitacao* d) {
+            grupo(d, 3, 1);
+            escolhe(d, {30109});
+            ui->answer(compras::ui::Ok);
+            d->B_OK->click();
+            ASSERT_NE(ui->lastMessage(), nullptr);
+            EXPECT_EQ(ui->lastMessage()->kind, v.tipo);
+            EXPECT_EQ(ui->lastMessage()->text.toStdString(), v.mensagem);
+        });
+        EXPECT_EQ(processoDe(30109), "2");
+        EXPECT_EQ(fornecedores(kManutencao), v.fornecedores);
+        EXPECT_EQ(linha(kManutencao, 3, 30109, "id_contrato_fornecedor_item::text"), "201");
+        semErros();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, ContractPlacesTest,
+    ::testing::Values(
+        Vagas{"TwoForTwoPlaces", "(202, 21, 30109, 11), (203, 22, 30109, 12)",
+              compras::ui::MessageKind::Information,
+              "Existe fornecedor com contrato para esse material. Será incluso automaticamente.",
+              "1:1014 2:1019 3:1020 4:1021 5:1024"},
+        Vagas{"ThreeForTwoPlaces",
+              "(202, 21, 30109, 11), (203, 22, 30109, 12), (204, 1, 30109, 13)",
+              compras::ui::MessageKind::Warning,
+              "Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois "
+              "ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione "
+              "manualmente!",
+              "1:1014 2:1019 3:1020"}),
+    [](const ::testing::TestParamInfo<Vagas>& i) { return std::string(i.param.caso); });
+
+// "Últimas &Compras": the purchase history of the request's material and company over the six
+// months up to the request, the request itself selected; when another user moved the request out
+// of that period meanwhile, the message says there was nothing.
+TEST_F(RequestsIntoProcessTest, LastPurchasesShowTheHistoryOfTheRequestsMaterial) {
+    abre(kEscritorio, [&] {
+        incluir([&](TF_CotacaoCompraDetalheSolicitacao* d) {
+            grupo(d, 4, 1);
+            auto* q = d->Q_Solicitacao_Pendente;
+            ASSERT_TRUE(q->locate("CODIGO_MATERIAL", 40105));
+            const QDate data = q->fieldByName("DATA")->asDateTime().date();
+            const QString inicio = data.addMonths(-6).toString("dd/MM/yyyy");
+            const QString fim = data.toString("dd/MM/yyyy");
+            bool mostrou = false;
+            modal.then([&](QWidget* janela) {
+                auto* h = qobject_cast<compras::requests::TF_Historico_Consumo_Compras*>(janela);
+                ASSERT_NE(h, nullptr);
+                mostrou = true;
+                EXPECT_EQ(h->Edit1->text(), "40105");
+                EXPECT_EQ(h->Edit2->text(), "1");
+                EXPECT_EQ(h->DateEdit1->text(), inicio);
+                EXPECT_EQ(h->DateEdit2->text(), fim);
+                EXPECT_EQ(h->Q_Solicitacao->recordCount(), 1);
+                EXPECT_EQ(h->DBGrid1->selectionModel()->selectedRows().size(), 1);
+                janela->close();
+            });
+            d->b_UltimaCompra->click();
+            EXPECT_TRUE(mostrou);
+
+            outroUsuario("update korva_mat.solicitacao_compra set data = data - interval '1 "
+                         "year' where codigo_material = 40105 and ano_processo is null");
+            ui->answer(compras::ui::Ok);
+            d->b_UltimaCompra->click();
+            ASSERT_NE(ui->lastMessage(), nullptr);
+            EXPECT_EQ(ui->lastMessage()->title, "Informação");
+            EXPECT_EQ(ui->lastMessage()->text,
+                      "Não Houve Compras no Período de " + inicio + " à " + fim);
+        });
+        semErros();
+    });
+}
 
 // Another buyer put the request into another process after the dialog listed it: it stays
 // there, nothing is generated here, and the dialog says why.
