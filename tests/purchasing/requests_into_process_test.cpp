@@ -97,15 +97,6 @@ protected:
                           .arg(numero)
                           .arg(material));
     }
-    // A statement of another buyer (MCOSTA), committed at once.
-    void outroUsuario(const QString& sql) {
-        PGconn* c = TestDatabase::instance().connect("mcosta");
-        PGresult* r = PQexec(c, sql.toUtf8().constData());
-        const auto st = PQresultStatus(r);
-        EXPECT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        PQclear(r);
-        PQfinish(c);
-    }
     void semErros() {
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
     }
