@@ -1,7 +1,8 @@
 // Refreshing the item list in place: after a step that changes a few of its columns (the winners
-// determined or cleared, one supplier's quotation closed, reopened or saved) only those columns
-// are read again and put into the rows already shown, instead of reading the whole list (one
-// block of columns per supplier) again. The values are those a new reading would show.
+// determined or cleared, a material's winner changed, one supplier's quotation closed, reopened
+// or saved) only those columns are read again (or set, when their values are known) and put into
+// the rows already shown, instead of reading the whole list (one block of columns per supplier)
+// again. The values are those a new reading would show.
 
 #include "ItemCotacaoSql.h"
 #include "PainelFornecedor.h"
