@@ -216,6 +216,26 @@ int main(int argc, char** argv) {
         });
         std::fprintf(stderr, "round %d done\n", i + 1);
     }
+    // What each step asks of the server (outside the timing).
+    data::Database* banco = DataModule_Library->Database1;
+    auto conta = [&](const char* nome, const std::function<void()>& f) {
+        banco->resetCounts();
+        f();
+        QApplication::processEvents();
+        const data::Database::Counts c = banco->counts();
+        std::printf("%s: %llu statements, %llu round trips, %llu commits\n", nome,
+                    static_cast<unsigned long long>(c.statements),
+                    static_cast<unsigned long long>(c.roundTrips),
+                    static_cast<unsigned long long>(c.commits));
+    };
+    conta("close", [&] { p->btnEncerrarCotacao->click(); });
+    conta("reopen", [&] { p->btnEncerrarCotacao->click(); });
+    conta("save the delivery term", [&] {
+        p->Q_Fornecedor->edit();
+        p->Q_Fornecedor->fieldByName(QStringLiteral("PRAZO_ENTREGA"))
+            ->setAsInteger(10 + prazo++ % 5);
+        w->AtualizaDadosFornecedor(n);
+    });
     r.report({{"close the supplier's quotation", "supplier's lines read (baseline)"},
               {"reopen the supplier's quotation", "supplier's lines read (baseline)"},
               {"save the supplier (delivery term)", "supplier's lines read (baseline)"},

@@ -14,7 +14,7 @@
 //        -c "alter database compras_bench_venc set synchronous_commit = on"
 // then run as the demo buyer (the preparation closes the generated quotations as postgres):
 //   PGUSER=comprador PGDATABASE=compras_bench_venc QT_QPA_PLATFORM=offscreen
-//   build/bench/purchasing_winners_bench [--rounds=N]
+//   build/bench/purchasing_winners_bench [--rounds=N] [--materials=1000|2000]
 
 #include "common/rounds.h"
 #include "entry/ModuleEntry.h"
@@ -84,6 +84,9 @@ QString escalar(const char* sql) {
     return v;
 }
 
+// --materials=N: only the process of N materials (0: both).
+int g_so = 0;
+
 void prepara() {
     // The generated quotations closed (another benchmark of the same data reopens them).
     PGconn* su = PQconnectdb("user=postgres");
@@ -112,6 +115,8 @@ void prepara() {
                 qPrintable(escalar("SHOW synchronous_commit")), bench::load().c_str());
     executa("SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)");
     for (int materiais : {1000, 2000}) {
+        if (g_so != 0 && g_so != materiais)
+            continue;
         const QByteArray sql =
             "SELECT p.ano_processo, p.numero_processo, c.id_cotacao_compra FROM "
             "korva_mat.processo_compra p JOIN korva_mat.cotacao_compra c USING (ano_processo, "
@@ -224,6 +229,7 @@ int argumento(int argc, char** argv, const char* nome, int padrao) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argumento(argc, argv, "rounds", 10);
+    g_so = argumento(argc, argv, "materials", 0);
     prepara();
     // One process at a time (the workspace follows the list's current row); the growth from
     // 1 000 to 2 000 materials is the ratio of the two tables' medians.

@@ -19,4 +19,13 @@ std::vector<ColumnInfo> BuiltResult::columnsOf(const PGresult* r) {
     return out;
 }
 
+BuiltResult BuiltResult::of(PGresult* r) {
+    BuiltResult b(columnsOf(r));
+    const int n = PQntuples(r);
+    b.reserve(n);
+    for (int i = 0; i < n; ++i)
+        b.rows_.push_back(b.store_->append(r, i));
+    return b;
+}
+
 } // namespace compras::data

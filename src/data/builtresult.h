@@ -29,6 +29,8 @@ public:
 
     // The columns of a statement's result.
     static std::vector<ColumnInfo> columnsOf(const PGresult* r);
+    // A statement's result as it came (its columns and every record).
+    static BuiltResult of(PGresult* r);
 
     const std::vector<ColumnInfo>& columns() const { return columns_; }
     int columnCount() const { return int(columns_.size()); }

@@ -277,6 +277,7 @@ ResultPtr Database::collect() {
 
 ResultPtr Database::runText(const char* sql) {
     requireConnection();
+    ++counts_.roundTrips;
     if (!PQsendQuery(conn_, sql))
         raise(nullptr);
     return collect();
@@ -380,6 +381,7 @@ ResultPtr Database::execParsed(const ParsedSql& sql, const std::vector<const Par
 }
 
 ResultPtr Database::runDirect(const ParsedSql& sql, const std::vector<const Param*>& values) {
+    ++counts_.roundTrips;
     BoundValues b(values);
     if (!PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(), b.values.data(),
                            b.lengths.data(), b.formats.data(), 0))
@@ -396,6 +398,7 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
                                      const std::vector<const Param*>& values) {
     if (PQenterPipelineMode(conn_) != 1)
         return runDirect(sql, values);
+    ++counts_.roundTrips;
     BoundValues b(values);
     static const char kSave[] = "SAVEPOINT korva_stmt";
     static const char kRelease[] = "RELEASE SAVEPOINT korva_stmt";
@@ -454,6 +457,7 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
     }
     static const char kSave[] = "SAVEPOINT korva_stmt";
     static const char kRelease[] = "RELEASE SAVEPOINT korva_stmt";
+    ++counts_.roundTrips;
     auto sendText = [this](const char* sql) {
         return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
@@ -520,6 +524,7 @@ ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const 
         if (savepoint)
             runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
     };
+    ++counts_.roundTrips;
     BoundValues b(values);
     if (!PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(), b.values.data(),
                            b.lengths.data(), b.formats.data(), 0)) {

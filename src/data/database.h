@@ -75,11 +75,13 @@ public:
 
     // --- counting --------------------------------------------------------------------------
     // Statements sent for the datasets and the screens (transaction control and the savepoints
-    // around statements not counted) and transactions committed, since the last reset. Tests and
-    // benchmarks count the round trips of an operation with them.
+    // around statements not counted), transactions committed and round trips to the server (each
+    // wait for an answer, transaction control and savepoints included: a batch is one), since the
+    // last reset. Tests and benchmarks count the round trips of an operation with them.
     struct Counts {
         quint64 statements = 0;
         quint64 commits = 0;
+        quint64 roundTrips = 0;
     };
     const Counts& counts() const { return counts_; }
     void resetCounts() { counts_ = {}; }

@@ -301,6 +301,44 @@ void Query::setBuilder(Builder builder) {
     builder_ = std::move(builder);
 }
 
+void Query::openTogether(const std::vector<Query*>& queries) {
+    if (queries.empty())
+        return;
+    Database* db = queries.front()->database();
+    if (!db)
+        throw DatasetError(QStringLiteral("Banco de dados '%1' não encontrado")
+                               .arg(queries.front()->databaseName_));
+    std::vector<Database::Batched> statements;
+    statements.reserve(queries.size());
+    for (Query* q : queries) {
+        if (q->active() || q->builder_ || q->database() != db)
+            throw DatasetError(
+                QStringLiteral("%1: só consultas fechadas, de um banco, sem montagem própria")
+                    .arg(q->objectName()));
+        if (!q->parsedValid_) {
+            q->parsed_ = parseSql(q->sqlText());
+            q->parsedValid_ = true;
+        }
+        statements.push_back({&q->parsed_, q->bindFor(q->parsed_.paramNames)});
+    }
+    const std::vector<ResultPtr> results = db->execBatch(statements);
+    for (size_t i = 0; i < queries.size(); ++i) {
+        Query* q = queries[i];
+        PGresult* r = results[i].get();
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            throw DatasetError(QStringLiteral("A instrução não retornou registros"));
+        // Opened as a builder's records: the same path, whose result is already here.
+        q->builder_ = [r](Query&) { return BuiltResult::of(r); };
+        try {
+            q->open();
+        } catch (...) {
+            q->builder_ = nullptr;
+            throw;
+        }
+        q->builder_ = nullptr;
+    }
+}
+
 void Query::close() {
     if (!active())
         return;
@@ -995,8 +1033,22 @@ void Query::refreshStoredValues(int row, const QHash<int, QVariant>& fresh) {
 
 QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
                                   const QStringList& columns, const QVariantList& absent) {
-    requireActive();
     fresh.requireActive();
+    return refreshColumnsFrom(&fresh, keyField, columns, absent);
+}
+
+QStringList Query::refreshColumns(const QStringList& columns, const QVariantList& values) {
+    if (values.size() != columns.size())
+        throw DatasetError(QStringLiteral("%1: %2 valores para %3 colunas")
+                               .arg(objectName())
+                               .arg(values.size())
+                               .arg(columns.size()));
+    return refreshColumnsFrom(nullptr, QString(), columns, values);
+}
+
+QStringList Query::refreshColumnsFrom(const Query* fresh, const QString& keyField,
+                                      const QStringList& columns, const QVariantList& absent) {
+    requireActive();
     if (!absent.isEmpty() && absent.size() != columns.size())
         throw DatasetError(QStringLiteral("%1: %2 valores para %3 colunas")
                                .arg(objectName())
@@ -1004,12 +1056,12 @@ QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
                                .arg(columns.size()));
     if (state_ == DataSetState::Insert)
         throw DatasetError(QStringLiteral("%1: o registro está em inclusão").arg(objectName()));
-    const int key = fieldByName(keyField)->index_;
-    const int freshKey = fresh.fieldByName(keyField)->index_;
+    const int key = fresh ? fieldByName(keyField)->index_ : -1;
+    const int freshKey = fresh ? fresh->fieldByName(keyField)->index_ : -1;
     std::vector<int> cols, freshCols;
     for (const QString& c : columns) {
         cols.push_back(fieldByName(c)->index_);
-        freshCols.push_back(fresh.fieldByName(c)->index_);
+        freshCols.push_back(fresh ? fresh->fieldByName(c)->index_ : -1);
     }
     auto converted = [&](const QVariant& v, int col) {
         try {
@@ -1019,9 +1071,11 @@ QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
         }
     };
     QHash<QString, int> byKey;
-    byKey.reserve(int(fresh.rows_.size()));
-    for (int i = 0; i < int(fresh.rows_.size()); ++i)
-        byKey.insert(variantToText(fresh.rowValue(i, freshKey)), i);
+    if (fresh) {
+        byKey.reserve(int(fresh->rows_.size()));
+        for (int i = 0; i < int(fresh->rows_.size()); ++i)
+            byKey.insert(variantToText(fresh->rowValue(i, freshKey)), i);
+    }
     std::vector<QVariant> faltando;
     for (int i = 0; i < absent.size(); ++i)
         faltando.push_back(converted(absent[i], cols[size_t(i)]));
@@ -1033,11 +1087,12 @@ QStringList Query::refreshColumns(const Query& fresh, const QString& keyField,
         if (r.status == UpdateStatus::Inserted)
             continue;
         const bool editing = row == current_ && state_ == DataSetState::Edit;
-        const auto it =
-            byKey.constFind(variantToText(editing ? storedOldValue(r, key) : storedValue(r, key)));
+        const auto it = fresh ? byKey.constFind(variantToText(editing ? storedOldValue(r, key)
+                                                                      : storedValue(r, key)))
+                              : byKey.constEnd();
         if (it != byKey.constEnd()) {
             for (size_t c = 0; c < cols.size(); ++c)
-                values[c] = converted(fresh.rowValue(*it, freshCols[c]), cols[c]);
+                values[c] = converted(fresh->rowValue(*it, freshCols[c]), cols[c]);
         } else if (!faltando.empty()) {
             values = faltando;
         } else {

@@ -74,6 +74,10 @@ public:
     using Builder = std::function<BuiltResult(Query&)>;
     void setBuilder(Builder builder);
     bool hasBuilder() const { return bool(builder_); }
+    // Opens closed queries of one database (statements, no builders) in one round trip, in the
+    // order given: their statements go out together and each opens with its own result, as
+    // open() would (events included). A failing statement fails them all, none opened.
+    static void openTogether(const std::vector<Query*>& queries);
 
     // --- navigation -------------------------------------------------------------------------
     void first();
@@ -149,6 +153,9 @@ public:
     // changed in at least one record, in the order of `columns`.
     QStringList refreshColumns(const Query& fresh, const QString& keyField,
                                const QStringList& columns, const QVariantList& absent = {});
+    // The same with nothing read: every record (pending insertions aside) takes `values` (one
+    // per column), as when the database is known to hold them everywhere.
+    QStringList refreshColumns(const QStringList& columns, const QVariantList& values);
     // Posts a modified record being edited, cancels an unmodified one (as moving does).
     void checkBrowseMode();
     // Asks bound editors to write what they hold into the fields (before posting).
@@ -204,6 +211,8 @@ signals:
     void focusRequested(compras::data::Field* field);
 
 private:
+    QStringList refreshColumnsFrom(const Query* fresh, const QString& keyField,
+                                   const QStringList& columns, const QVariantList& absent);
     struct RowValues {
         std::vector<QVariant> v;
     };

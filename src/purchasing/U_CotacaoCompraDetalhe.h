@@ -178,12 +178,16 @@ public:
     void PosicionaPaineisFornecedores(bool AOcultarTodos);
     void OpenQueryFornecedor();
     void Q_FornecedorAfterOpen(PainelFornecedor* p);
+    // The panel as its supplier's row stands: closed or open, status picture, freight, credit.
+    void mostraSituacaoDoFornecedor(PainelFornecedor* p);
 
     // --- the item list --------------------------------------------------------------------
     void MontarAbrirQueryMaterial();
     void AtualizaGridsFornecedores();
     void HabilitaDesabilitaGrid(QObject* Sender);
     void VerificaCotacaoEncerrada();
+    // Refuses a change of the quotation once winners exist (its message, then abort).
+    void recusaAlteracaoComVencedor();
     void Q_MaterialBeforeOpen();
     void Q_MaterialAfterOpen();
 
@@ -417,11 +421,22 @@ private:
     void aplicaColunasEditaveis(int n);
 
     // --- refreshing the item list in place (U_CotacaoCompraDetalheAtualizacao.cpp) ---------
+    // Whether the item list may be refreshed now (open, the window not closing, no single
+    // reading put off till later: then that reading is asked for instead).
+    bool listaAtualizavel();
     // The winner flags of every position and each material's winner, read again.
     void atualizaVencedores();
-    // Position n's columns read again from its own item rows; the whole list is read again when
-    // what moved feeds other columns (its converted totals, units or winners).
+    // Every winner flag 0 (the winners were cleared): nothing to read.
+    void limpaVencedores();
+    // One material's winner flags and, per position, what the winners dialog writes (the
+    // quantity), read again.
+    void atualizaVencedoresDoMaterial(const QVariant& material);
+    // Position n's columns read again from its own item rows, and its supplier's row with them
+    // (one round trip); the whole list is read again when what moved feeds other columns (its
+    // converted totals, units or winners). Sets linhaRelida_ when the supplier's row was read.
     void atualizaFornecedor(int n);
+    // Gives the panel's supplier row the values of `linha` (the same statement read again).
+    void aplicaLinhaDoFornecedor(PainelFornecedor* p, const data::Query& linha);
     // The position of a supplier panel's dataset (0: none).
     int posicaoDoFornecedor(const data::Query* q) const;
 
@@ -433,6 +448,7 @@ private:
     bool fechando_ = false;
     int adiaReabertura_ = 0;
     bool reaberturaPendente_ = false;
+    bool linhaRelida_ = false; // atualizaFornecedor read the supplier's row again
     bool rolando_ = false;
     bool comVencedor_ = false;
     bool comOrdens_ = false;

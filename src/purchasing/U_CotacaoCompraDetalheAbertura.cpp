@@ -238,8 +238,11 @@ void TF_CotacaoCompraDetalhe::FormClose(framework::CloseAction& action) {
 }
 
 void TF_CotacaoCompraDetalhe::VerificaCotacaoEncerrada() {
-    if (!existeVencedor())
-        return;
+    if (existeVencedor())
+        recusaAlteracaoComVencedor();
+}
+
+void TF_CotacaoCompraDetalhe::recusaAlteracaoComVencedor() {
     ui::information(tr("Não é possível alterar os dados, a cotação está encerrada!"), this);
     data::raiseAbort();
 }
@@ -366,6 +369,16 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
     p->Q_PrazoPagamento->open();
     if (DataSet.isEmpty())
         return;
+    mostraSituacaoDoFornecedor(p);
+    p->setProperty("Tag", VerificaHologBRCFornecedor(
+                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
+    if (!Q_Parametros->isEmpty())
+        p->txtPrazoEntrega->setText(
+            Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());
+}
+
+void TF_CotacaoCompraDetalhe::mostraSituacaoDoFornecedor(PainelFornecedor* p) {
+    const Query& DataSet = *p->Q_Fornecedor;
     auto inteiro = [&](const char* campo) {
         return DataSet.fieldByName(QString::fromLatin1(campo))->asInteger();
     };
@@ -388,11 +401,6 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
     p->aplicaFrete(DataSet.fieldByName(QStringLiteral("TIPO_FRETE"))->asString().trimmed() ==
                    QLatin1String("F"));
     p->lblCreditoFornecedor->setVisible(inteiro("TEM_CREDITO") > 0);
-    p->setProperty("Tag", VerificaHologBRCFornecedor(
-                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
-    if (!Q_Parametros->isEmpty())
-        p->txtPrazoEntrega->setText(
-            Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());
 }
 
 // --- the item list -----------------------------------------------------------------------------

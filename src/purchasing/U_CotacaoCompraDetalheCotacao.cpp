@@ -444,9 +444,19 @@ void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(PainelFornecedor* p) {
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(PainelFornecedor* p) {
     Query& DataSet = *p->Q_Fornecedor;
+    // What the save asks the database, in one round trip: whether the quotation will mix
+    // currencies, whether winners exist (nothing changes then) and the server's time (a validity
+    // still running).
     TempQuery conversao({
         QStringLiteral("SELECT /*PRG# 2073*/ CASE WHEN COUNT(DISTINCT M.CODIGO_MOEDA) > 1 THEN "
-                       "'S' ELSE 'N' END CONVERTER"),
+                       "'S' ELSE 'N' END CONVERTER,"),
+        QStringLiteral("       EXISTS (SELECT 1 FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM"),
+        QStringLiteral("                 JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF"),
+        QStringLiteral("                   ON CCF.ID_COTACAO_COMPRA_FORNECEDOR = "
+                       "CCM.ID_COTACAO_COMPRA_FORNECEDOR"),
+        QStringLiteral("                WHERE CCF.ID_COTACAO_COMPRA = :id_cotacao_compra"),
+        QStringLiteral("                  AND CCM.VENCEDOR = 1) COM_VENCEDOR,"),
+        QStringLiteral("       LOCALTIMESTAMP(0) AGORA"),
         QStringLiteral("  FROM (SELECT CODIGO_MOEDA FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
         QStringLiteral("         WHERE ID_COTACAO_COMPRA = :id_cotacao_compra"),
         QStringLiteral("           AND ID_COTACAO_COMPRA_FORNECEDOR <> "
@@ -493,13 +503,14 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(PainelFornecedor* p) {
     Field* validade = DataSet.fieldByName(QStringLiteral("DATA_VALIDADE"));
     if (RegistroAlterado(&DataSet) && encerrada->asInteger() == 1 &&
         data::variantToInt(encerrada->oldValue()) != 1 && !validade->isNull() &&
-        validade->asDate() < DataHoraServidor().date()) {
+        validade->asDate() < conversao->fieldByName(QStringLiteral("AGORA"))->asDateTime().date()) {
         ui::error(tr("A Data de Validade deve ser maior ou igual a data atual! "), this);
         encerrada->setAsInteger(0);
         data::raiseAbort();
     }
-    if (!soProrrogacao(DataSet))
-        VerificaCotacaoEncerrada();
+    if (!soProrrogacao(DataSet) &&
+        conversao->fieldByName(QStringLiteral("COM_VENCEDOR"))->asBoolean())
+        recusaAlteracaoComVencedor();
 }
 
 bool TF_CotacaoCompraDetalhe::soProrrogacao(const Query& DataSet) const {

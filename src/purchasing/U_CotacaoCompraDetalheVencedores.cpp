@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace compras::purchasing {
 
@@ -96,21 +97,27 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(PainelFornecedor* p) {
         ui::error(tr("É necessário informar os Prazos! "), this);
         data::raiseAbort();
     }
-    const QVariant id = q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value();
-    auto encerradaNoBanco = [&] {
-        TempQuery e({QStringLiteral("SELECT /*PRG# 2073*/ ENCERRADA"),
-                     QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+    // What the database holds of the quotation, in one round trip: whether it is closed (-1: the
+    // row is gone), how many of its lines carry a value and their sum (the supplier's total).
+    TempQuery banco({QStringLiteral("SELECT /*PRG# 2073*/ (SELECT ENCERRADA"),
+                     QStringLiteral("          FROM KORVA_MAT.COTACAO_COMPRA_FORNECEDOR"),
+                     QStringLiteral("         WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
+                                    ":id_cotacao_compra_fornecedor) ENCERRADA,"),
+                     QStringLiteral("       COUNT(*) FILTER (WHERE VALOR_TOTAL > 0) COM_VALOR,"),
+                     QStringLiteral("       COALESCE(SUM(VALOR_TOTAL), 0) TOTAL"),
+                     QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
                      QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
                                     ":id_cotacao_compra_fornecedor")});
-        e->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-        e->open();
-        return e->isEmpty() ? -1 : int(e->fieldByName(QStringLiteral("ENCERRADA"))->asInteger());
-    };
+    banco->paramByName(QStringLiteral("id_cotacao_compra_fornecedor"))
+        .setValue(q->fieldByName(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR"))->value());
+    banco->open();
+    Field* noBanco = banco->fieldByName(QStringLiteral("ENCERRADA"));
+    const int encerradaNoBanco = noBanco->isNull() ? -1 : int(noBanco->asInteger());
     if (!editando(q))
         q->edit();
     Field* encerrada = q->fieldByName(QStringLiteral("ENCERRADA"));
     if (encerrada->asInteger() != 0) {
-        if (encerradaNoBanco() == 0) {
+        if (encerradaNoBanco == 0) {
             ui::warning(tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre "
                            "novamente neste Processo de Compra para Atualizar a sua tela! "),
                         this);
@@ -119,30 +126,28 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(PainelFornecedor* p) {
         }
         encerrada->setAsInteger(0);
     } else {
-        TempQuery valores({QStringLiteral("SELECT /*PRG# 2073*/ COUNT(*) N"),
-                           QStringLiteral("  FROM KORVA_MAT.COTACAO_COMPRA_MATERIAL"),
-                           QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = "
-                                          ":id_cotacao_compra_fornecedor"),
-                           QStringLiteral("   AND VALOR_TOTAL > 0")});
-        valores->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-        valores->open();
-        if (valores->fieldByName(QStringLiteral("N"))->asInteger() == 0) {
+        if (banco->fieldByName(QStringLiteral("COM_VALOR"))->asInteger() == 0) {
             ui::error(tr("É necessário digitar os valores dos materiais !"), this);
             data::raiseAbort();
         }
-        if (encerradaNoBanco() == 1) {
+        if (encerradaNoBanco == 1) {
             ui::warning(tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre "
                            "novamente neste Processo de Compra para Atualizar a sua tela! "),
                         this);
             q->cancel();
             return;
         }
-        ValorTotalFornecedor(q);
+        ValorTotalFornecedor(q, banco->fieldByName(QStringLiteral("TOTAL"))->asFloat());
         encerrada->setAsInteger(1);
     }
+    // The save reads the supplier's row again with its item columns (atualizaFornecedor); read
+    // here only when it did not. Its payment terms and homologation do not change with it.
+    linhaRelida_ = false;
     q->post();
-    q->close();
-    q->open();
+    if (!std::exchange(linhaRelida_, false)) {
+        q->close();
+        q->open();
+    }
     HabilitaDesabilitaBotaoVencedor();
 }
 
@@ -177,7 +182,10 @@ QString sqlAbertos() {
 
 void TF_CotacaoCompraDetalhe::b_vencedorClick() {
     const QVariant cotacao = processo(QStringLiteral("ID_COTACAO_COMPRA"));
-    // Whether the database holds winners, and who has not closed yet: one round trip.
+    // What this screen shows: winners determined or not (the button's caption).
+    const bool obter = !comVencedor_;
+    // Whether the database holds winners, and (to determine them) who has not closed yet: one
+    // round trip.
     TempQuery estado({QStringLiteral("SELECT /*PRG# 2073*/ EXISTS (SELECT 1 FROM "
                                      "KORVA_MAT.COTACAO_COMPRA_MATERIAL CCM JOIN "
                                      "KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CCF ON "
@@ -185,12 +193,12 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                                      "CCM.ID_COTACAO_COMPRA_FORNECEDOR WHERE "
                                      "CCF.ID_COTACAO_COMPRA = :id_cotacao_compra AND "
                                      "CCM.VENCEDOR = 1) EXISTE,"),
-                      QStringLiteral("       ") + sqlAbertos(), QStringLiteral("  FROM DUAL")});
+                      QStringLiteral("       ") +
+                          (obter ? sqlAbertos() : QStringLiteral("CAST(NULL AS TEXT) NOMES")),
+                      QStringLiteral("  FROM DUAL")});
     estado->paramByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao);
     estado->open();
     const bool existe = estado->fieldByName(QStringLiteral("EXISTE"))->asBoolean();
-    // What this screen shows: winners determined or not (the button's caption).
-    const bool obter = !comVencedor_;
     if (!existe && !obter) {
         ui::error(tr("O processo de cancelamento da Apuração do Vencedor já foi feito por outro "
                      "usuário! Por favor, saia e entre novamente neste Processo de Compra para "
@@ -209,16 +217,19 @@ void TF_CotacaoCompraDetalhe::b_vencedorClick() {
                             "compra ?"),
                          this))
             return;
-        data::emTransacao(
-            Q_Material->database(),
-            [&] {
+        // One statement, whole or not at all; afterwards every flag is 0, nothing to read.
+        try {
+            data::emTransacao(Q_Material->database(), [&] {
                 executa(QStringLiteral(
                             "SELECT KORVA_MAT.pkg_cotacao_compra__cancelar_apuracao_vencedor("
                             ":id_cotacao_compra) FROM DUAL"),
                         {{QStringLiteral("id_cotacao_compra"), cotacao}});
-                atualizaVencedores();
-            },
-            [this] { data::guarded([this] { atualizaVencedores(); }); });
+            });
+        } catch (...) {
+            data::guarded([this] { atualizaVencedores(); });
+            throw;
+        }
+        limpaVencedores();
         aplicaEstadoVencedor(false);
         AtualizaGridsFornecedores();
         return;
@@ -425,7 +436,7 @@ void TF_CotacaoCompraDetalhe::AlterarVencedor(PainelFornecedor* p) {
     };
     dialogo->exec();
     dialogo.reset();
-    reabreMaterial();
+    atualizaVencedoresDoMaterial(material);
     AtualizaGridsFornecedores();
 }
 
@@ -535,7 +546,7 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(PainelFornecedor*) {
                         "KORVA.CLAUSULA_IN WHERE CHAVE = 1) RETURNING CODIGO_MATERIAL"),
                     {{QStringLiteral("justificativa"), textoQuantidade}});
     });
-    reabreMaterial();
+    atualizaVencedoresDoMaterial(material);
     AtualizaGridsFornecedores();
 }
 

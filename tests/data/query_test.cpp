@@ -611,6 +611,45 @@ TEST_F(QueryTest, RefreshingColumnsOfAbsentKeysAndTheRecordBeingEdited) {
     EXPECT_THROW(q->refreshColumns(*fresh, "id", {"nome"}), DatasetError);
 }
 
+// Every record takes the values when nothing is read (the database is known to hold them).
+TEST_F(QueryTest, RefreshingColumnsToKnownValuesReadsNothing) {
+    auto q = itemQuery();
+    q->open();
+    db->resetCounts();
+    EXPECT_EQ(q->refreshColumns({"valor"}, {0}), QStringList({"valor"}));
+    EXPECT_EQ(db->counts().roundTrips, 0u);
+    for (int r = 0; r < q->recordCount(); ++r)
+        EXPECT_DOUBLE_EQ(q->rowValue(r, q->fieldByName("valor")->index()).toDouble(), 0);
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_TRUE(q->refreshColumns({"valor"}, {0}).isEmpty()); // nothing moved
+    EXPECT_THROW(q->refreshColumns({"valor", "nome"}, {0}), DatasetError);
+}
+
+// Several queries in one round trip, each opened with its own result; a failing statement opens
+// none of them.
+TEST_F(QueryTest, QueriesOpenedTogetherInOneRoundTrip) {
+    TempQuery nomes({"select id, nome from item where id <= :ate order by id"});
+    TempQuery total({"select sum(valor) total from item"});
+    nomes->paramByName("ate").setAsInteger(2);
+    int aberturas = 0;
+    total->afterOpen = [&](Query&) { ++aberturas; };
+    db->resetCounts();
+    Query::openTogether({nomes.get(), total.get()});
+    EXPECT_EQ(db->counts().roundTrips, 1u);
+    EXPECT_EQ(db->counts().statements, 2u);
+    ASSERT_EQ(nomes->recordCount(), 2);
+    EXPECT_EQ(nomes->fieldByName("nome")->asString(), "Arroz");
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_FALSE(total->fieldByName("total")->isNull());
+    EXPECT_THROW(Query::openTogether({nomes.get()}), DatasetError); // already open
+
+    nomes->close();
+    TempQuery falha({"select 1/0 x"});
+    EXPECT_THROW(Query::openTogether({nomes.get(), falha.get()}), DatabaseError);
+    EXPECT_FALSE(nomes->active());
+    EXPECT_FALSE(falha->active());
+}
+
 } // namespace
 
 namespace {

@@ -4,17 +4,25 @@
 // on a process of three suppliers, with one and two currencies.
 
 #include "data/value.h"
+#include "purchasing/U_CotacaoCompraDetalheJustificativa.h"
+#include "purchasing/U_CotacaoCompraDetalheVencedoresDialogo.h"
+#include "purchasing/U_CotacaoCompraDetalheVencedoresJustificativa.h"
 #include "workspace_support.h"
 
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
 using compras::data::Query;
+using compras::purchasing::TF_CotacaoCompraDetalheJustificativa;
+using compras::purchasing::TF_CotacaoCompraDetalheVencedores;
+using compras::purchasing::TF_CotacaoCompraDetalheVencedoresJustificativa;
 
 namespace {
 
 constexpr int kAbertas = 2;  // ROLPAR (prices typed), MECAPAR and DTI without prices; none closed
 constexpr int kFechadas = 4; // PROTEGE EPI and UNIFORMES CG closed, no winner
+constexpr int kComVencedor = 5; // winners determined; 10508 split between both suppliers
 
 class ItemRefreshTest : public WorkspaceTest {
 protected:
@@ -114,11 +122,21 @@ TEST_F(ItemRefreshTest, SupplierStepsMatchANewReading) {
         abre(kAbertas, [&] {
             ASSERT_EQ(w->Q_Material->paramByName("converter").asString(), duasMoedas ? "S" : "N");
             contaLeituras();
+            // The check, the save's questions, its transaction (begin, update, commit) and the
+            // supplier's row read with its columns.
+            db->resetCounts();
             encerra(1);
             ASSERT_EQ(colunaFornecedor(kAbertas, 1, "encerrada"), "1");
+            EXPECT_LE(db->counts().roundTrips, 6u);
+            EXPECT_EQ(fornecedor(1)->fieldByName("ENCERRADA")->asInteger(), 1);
+            EXPECT_EQ(painel(1)->btnEncerrarCotacao->text(), "Desfazer Encerramento Cotação");
             comparaComNovaLeitura("closed", 0);
+            db->resetCounts();
             encerra(1);
             ASSERT_EQ(colunaFornecedor(kAbertas, 1, "encerrada"), "0");
+            EXPECT_LE(db->counts().roundTrips, 6u);
+            EXPECT_EQ(fornecedor(1)->fieldByName("ENCERRADA")->asInteger(), 0);
+            EXPECT_EQ(painel(1)->btnEncerrarCotacao->text(), "Encerrar Cotação");
             comparaComNovaLeitura("reopened", 0);
             // With one currency the process becomes one of two and the list is read whole;
             // with two, only supplier 3's columns move.
@@ -173,11 +191,64 @@ TEST_F(ItemRefreshTest, WinnersDeterminedAndClearedMatchANewReading) {
             ASSERT_EQ(w->b_vencedor->text(), "Limpar Venced&or");
             comparaComNovaLeitura("winners determined", 0);
             ui->answer(compras::ui::Yes);
+            db->resetCounts();
             w->b_vencedor->click();
             ASSERT_EQ(w->b_vencedor->text(), "&Obter Vencedor");
+            // The state check and the routine: the flags are not read again.
+            EXPECT_EQ(db->counts().statements, 2u);
             comparaComNovaLeitura("winners cleared", 0);
         });
     }
+}
+
+// Another winner for one material, then the material split between both suppliers with a
+// quantity changed: that material's winner columns and quantities in place, no other row read.
+TEST_F(ItemRefreshTest, WinnerChangedOrSplitMatchesANewReading) {
+    abre(kComVencedor, [&] {
+        material(10501);
+        const int antes = int(w->Q_Material->fieldByName("VENCEDOR")->asInteger());
+        ASSERT_GE(antes, 1);
+        const int outro = 3 - antes;
+        contaLeituras();
+        modal.then([&](QWidget* janela) {
+            auto* d = qobject_cast<TF_CotacaoCompraDetalheJustificativa*>(janela);
+            ASSERT_NE(d, nullptr);
+            d->Memo1->setPlainText("Prazo de entrega melhor");
+            ui->answer(compras::ui::Yes);
+            d->B_OK->click();
+        });
+        painel(outro)->btnVencedor->click();
+        ASSERT_EQ(w->Q_Material->fieldByName("VENCEDOR")->asInteger(), outro);
+        comparaComNovaLeitura("winner changed", 0);
+
+        material(10501);
+        const double solicitada = w->Q_Material->fieldByName("QUANTIDADE_SOLICITACAO")->asFloat();
+        modal.then([&](QWidget* janela) {
+            auto* d = qobject_cast<TF_CotacaoCompraDetalheVencedores*>(janela);
+            ASSERT_NE(d, nullptr);
+            Query* q = d->Q_Vencedores;
+            ASSERT_EQ(q->recordCount(), 2);
+            for (q->first(); !q->eof(); q->next()) {
+                q->edit();
+                q->fieldByName("QUANTIDADE")->setAsFloat(solicitada / 2 + 1);
+                q->fieldByName("VENCEDOR")->setAsInteger(1);
+            }
+            modal.then([&](QWidget* j) {
+                auto* js = qobject_cast<TF_CotacaoCompraDetalheVencedoresJustificativa*>(j);
+                ASSERT_NE(js, nullptr);
+                js->Memo1->setPlainText("Dividir entre os dois fornecedores");
+                js->Memo2->setPlainText("Uma unidade a mais de cada um");
+                js->B_OK->click();
+            });
+            d->B_OK->click();
+        });
+        painel(1)->btnAlteraVencedor->click();
+        for (int n : {1, 2})
+            ASSERT_EQ(w->Q_Material->fieldByName(QStringLiteral("VENCEDOR_%1").arg(n))->asInteger(),
+                      1);
+        ASSERT_EQ(w->Q_Material->fieldByName("QUANTIDADE_1")->asFloat(), solicitada / 2 + 1);
+        comparaComNovaLeitura("winners split", 0);
+    });
 }
 
 } // namespace
