@@ -147,6 +147,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         if (row == q->recNo() - 1 && f->onGetText)
             return f->displayText();
         const QVariant v = q->rowValue(row, f->index());
+        if (f->onValueText)
+            return f->onValueText(v);
         return displayText(v, c->displayFormat.isEmpty() ? f->displayFormat() : c->displayFormat);
     }
     case Qt::EditRole: {
@@ -421,6 +423,12 @@ bool DBGrid::textCut(const QModelIndex& index) const {
     // The item delegate's margins: the focus frame's on each side, plus one.
     const int margin = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
     return QFontMetrics(font).horizontalAdvance(text) > visualRect(index).width() - margin;
+}
+
+void DBGrid::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        viewport()->update();
 }
 
 bool DBGrid::viewportEvent(QEvent* e) {

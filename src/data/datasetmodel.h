@@ -120,6 +120,8 @@ protected:
     bool textCut(const QModelIndex& index) const;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
+    // Cells whose text follows the language (Field::onValueText) are painted again.
+    void changeEvent(QEvent* e) override;
 
 private:
     void followDataset(int row);

@@ -72,6 +72,14 @@ void Field::setValue(const QVariant& v) {
     owner_->setCurrentValue(*this, v);
 }
 
+void Field::setDisplayFormat(const QString& f) {
+    if (f == displayFormat_)
+        return;
+    displayFormat_ = f;
+    if (owner_ && owner_->active() && active())
+        emit owner_->valuesRefreshed({name_});
+}
+
 void Field::focusControl() {
     // Once the operation that refused the value is over: moving the focus runs the exit handlers
     // of the control it leaves, which must not run inside a save being undone.
@@ -144,6 +152,8 @@ void Field::setAsString(const QString& s) {
 QString Field::displayText() const {
     if (onGetText)
         return onGetText(*this);
+    if (onValueText)
+        return onValueText(value());
     return data::displayText(value(), displayFormat_);
 }
 

@@ -58,7 +58,9 @@ public:
     QString editText() const;
 
     const QString& displayFormat() const { return displayFormat_; }
-    void setDisplayFormat(const QString& f) { displayFormat_ = f; }
+    // A new format changes the text every record shows: bound views hear of it (valuesRefreshed),
+    // so that a grid measures the column again.
+    void setDisplayFormat(const QString& f);
     const QString& editFormat() const { return editFormat_; }
     void setEditFormat(const QString& f) { editFormat_ = f; }
     QString displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
@@ -91,7 +93,11 @@ public:
 
     std::function<void(Field&)> onChange;
     std::function<void(Field&, const QVariant& newValue)> onValidate;
+    // Reads the current record: grids ask it for the current row only.
     std::function<QString(const Field&)> onGetText;
+    // The text shown for a stored value whatever the record (a word kept in one language shown
+    // in the reader's): grids ask it for every row, listings for every record printed.
+    std::function<QString(const QVariant& value)> onValueText;
 
 private:
     friend class Query;

@@ -200,8 +200,9 @@ signals:
     void layoutReset();
     void currentChanged(int row);
     void recordChanged(int row);
-    // Values of many records changed in place (refreshColumns): same records, same order; only
-    // `columns` (field names) changed value, though any column's colours may follow them.
+    // Values of many records changed in place (refreshColumns), or the text they show (a new
+    // display format): same records, same order; only `columns` (field names) changed, though
+    // any column's colours may follow them.
     void valuesRefreshed(const QStringList& columns);
     void fieldChanged(compras::data::Field* field);
     void rowInserted(int row);

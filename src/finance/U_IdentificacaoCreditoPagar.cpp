@@ -101,8 +101,9 @@ void TF_IdentificacaoCreditoPagar::montaDados() {
     for (const char* campo : {"VALOR", "VALOR_PENDENTE"})
         Q_Maintable->addField(QLatin1String(campo))->setDisplayFormat(QStringLiteral(",0.00"));
     // The situation comes from the database in Portuguese; the reader's language shows it.
-    Q_Maintable->addField(QStringLiteral("SITUACAO"))->onGetText = [](const Field& f) {
-        return f.asString() == QLatin1String("Pendente") ? tr("Pendente") : tr("Identificado");
+    Q_Maintable->addField(QStringLiteral("SITUACAO"))->onValueText = [](const QVariant& v) {
+        return data::variantToText(v) == QLatin1String("Pendente") ? tr("Pendente")
+                                                                   : tr("Identificado");
     };
     DS_Maintable = new data::DataSource(this, QStringLiteral("DS_Maintable"));
     DS_Maintable->setDataSet(Q_Maintable);

@@ -678,12 +678,15 @@ void TcxGridDBTableView::guardaLarguraDoUsuario(int column, int largura) {
 int TcxGridDBTableView::larguraMinima(int column) const {
     TcxGridColumn* c = columns_[column];
     const int doUsuario = largurasDoUsuario_.value(c->objectName(), 0);
+    // The title as the header draws it (its margins and sort mark included); the header never
+    // makes a column narrower than its least section, so that counts too.
+    const QHeaderView* h = horizontalHeader();
+    const int titulo =
+        std::max(h->isHidden() ? 8 : h->sectionSizeHint(column), h->minimumSectionSize());
     data::Field* f = c->Field();
     if (!f || !f->isNumeric())
-        return std::max(doUsuario, 8);
-    // The widest value as the cells show it (its margins included), and the title's.
-    const int margens = margensDaCelula();
-    const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(c->Caption()) + margens;
+        return std::max(doUsuario, titulo);
+    // The widest value as the cells show it (its margins included).
     auto medida = larguraDados_.constFind(column);
     if (medida == larguraDados_.constEnd()) {
         larguraDados_.insert(column, 0);

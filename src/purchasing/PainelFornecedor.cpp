@@ -567,8 +567,10 @@ void PainelFornecedor::retranslateUi() {
         ComboProposta->addItems({tr("Fax"), tr("E-Mail"), tr("Web")});
     const QStringList titulos{tr("Disp."), tr("Unitário"), tr("%ICMS"), tr("IPI"),   tr("ST"),
                               tr("Tipo"),  tr("Acresc"),   tr("Desc"),  tr("Total"), tr("Marca")};
+    cxGridFor->BeginUpdate(); // the columns are fitted once, to the new titles
     for (int i = 0; i < titulos.size(); ++i)
         cxGridFor->Columns(i)->setCaption(titulos[i]);
+    cxGridFor->EndUpdate();
     rotulaCampos();
     framework::ajustaLegendas(this); // a panel may be added after its window was shown
 }

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -21,29 +20,25 @@ namespace compras::purchasing {
 namespace {
 
 // The status comes from the statement in Portuguese (this screen's rules compare it so); the grid
-// shows it in the reader's language.
-class SituacaoTraduzida : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& valor, const QLocale& locale) const override {
-        static const char* const palavras[] = {
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Pendente"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Liberado Aprovação"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aprovado"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Reprovado"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aguardando Recebimento"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento em Atraso"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Parcial"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Integral"),
-            QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Baixadas")};
-        const QString palavra = valor.toString();
-        for (const char* p : palavras) {
-            if (palavra == QString::fromUtf8(p))
-                return QCoreApplication::translate("compras::purchasing::TF_CotacaoCompra", p);
-        }
-        return QStyledItemDelegate::displayText(valor, locale);
+// and the printed list show it in the reader's language.
+QString situacaoTraduzida(const QVariant& valor) {
+    static const char* const palavras[] = {
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Pendente"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Liberado Aprovação"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aprovado"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Reprovado"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Aguardando Recebimento"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento em Atraso"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Parcial"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Recebimento Integral"),
+        QT_TRANSLATE_NOOP("compras::purchasing::TF_CotacaoCompra", "Baixadas")};
+    const QString palavra = data::variantToText(valor);
+    for (const char* p : palavras) {
+        if (palavra == QString::fromUtf8(p))
+            return QCoreApplication::translate("compras::purchasing::TF_CotacaoCompra", p);
     }
-};
+    return palavra;
+}
 
 } // namespace
 
@@ -177,6 +172,7 @@ void TF_CotacaoCompra::montaDados() {
     Q_Maintable = new Query(this, QStringLiteral("Q_Maintable"));
     Q_Maintable->setSql(sqlMaintable());
     Q_Maintable->setCachedUpdates(true);
+    Q_Maintable->addField(QStringLiteral("SITUACAO_COMPRA"))->onValueText = situacaoTraduzida;
     Upd_Maintable = new data::UpdateSql(this, QStringLiteral("Upd_Maintable"));
     // The process's user is the session's user identifier; the database keeps its login name.
     Upd_Maintable->insertSql = {
@@ -351,10 +347,6 @@ void TF_CotacaoCompra::montaGrade() {
         ->setVisible(false);
     DTVMaintable->setFooterVisible(true);
     DTVMaintable->EndUpdate();
-    for (int i = 0; i < DTVMaintable->columnList().size(); ++i) {
-        if (DTVMaintable->columnList()[i]->FieldName() == QLatin1String("SITUACAO_COMPRA"))
-            DTVMaintable->setItemDelegateForColumn(i, new SituacaoTraduzida(DTVMaintable));
-    }
     DTVMaintable->setEditing(false);
     connect(DTVMaintable, &QAbstractItemView::doubleClicked, this,
             data::guard([this](const QModelIndex&) { DTVMaintableDblClick(); }));

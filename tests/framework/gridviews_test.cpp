@@ -1,5 +1,10 @@
 // The grid-suite views over the data grid: footer summaries, content styles and custom drawing
-// per cell, hit testing, hints, cloned columns and the banded variant.
+// per cell, hit testing, hints, cloned columns, the banded variant, and the widths of columns that
+// share the view's width.
+
+// Mouse events go through the window system, as a buyer's hand does (the views tell a dragged
+// width from their own fitting by the button held).
+#define QTEST_QPA_MOUSE_HANDLING
 
 #include "data/query.h"
 #include "framework/GridViews.h"
@@ -11,6 +16,11 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -242,6 +252,98 @@ TEST_F(GridViewTest, LockingControlsDisablesGridSuiteViews) {
     EXPECT_TRUE(tabela->isEnabled());
     EXPECT_TRUE(bandas->isEnabled());
     EXPECT_FALSE(editor->isReadOnly());
+}
+
+// Columns sharing the view's width: no title is cut, no number is cut (also once a field shows
+// its values in another format), and when they cannot fit the view they run past it, each at its
+// least, and say how wide the view should be.
+TEST_F(GridViewTest, SharedWidthsCutNoTitleNorNumber) {
+    auto* v = cria<TcxGridDBTableView>();
+    v->Columns(0)->setCaption("Código do produto");
+    v->setColumnAutoWidth(true);
+    QApplication::processEvents();
+    QHeaderView* h = v->horizontalHeader();
+    const int margens = (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) * 2;
+    auto inteiras = [&] {
+        for (int c = 0; c < h->count(); ++c) {
+            SCOPED_TRACE(v->Columns(c)->Caption().toStdString());
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c));
+            if (c == 1)
+                continue; // text shows whole on hover
+            for (int r = 0; r < v->model()->rowCount(); ++r) {
+                const QString texto = v->model()->index(r, c).data().toString();
+                EXPECT_LE(v->fontMetrics().horizontalAdvance(texto) + margens, h->sectionSize(c))
+                    << texto.toStdString();
+            }
+        }
+    };
+    auto soma = [&] {
+        int s = 0;
+        for (int c = 0; c < h->count(); ++c)
+            s += h->sectionSize(c);
+        return s;
+    };
+    inteiras();
+    EXPECT_EQ(soma(), v->viewport()->width());
+
+    // A format given once the data is shown.
+    q.fieldByName("codigo")->setDisplayFormat("00000000000000000000");
+    EXPECT_EQ(v->model()->index(0, 0).data().toString(), "00000000000000000001");
+    inteiras();
+    EXPECT_EQ(soma(), v->viewport()->width());
+
+    // Too narrow a view.
+    janela.resize(120, janela.height());
+    QApplication::processEvents();
+    inteiras();
+    EXPECT_GT(soma(), v->viewport()->width());
+    EXPECT_EQ(v->larguraNecessaria(), soma() + 2 * v->frameWidth());
+}
+
+// A width the buyer drags is kept for the grid and column by name and is the column's least at
+// the next opening; the view's own fitting is not kept.
+TEST_F(GridViewTest, DraggedWidthIsKeptForTheNextOpening) {
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    auto restaura = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    auto* v = cria<TcxGridDBTableView>();
+    v->setColumnAutoWidth(true);
+    QApplication::processEvents();
+    QHeaderView* h = v->horizontalHeader();
+    const QString chave = QStringLiteral("larguras/cxGridTV/colNome");
+    EXPECT_FALSE(QSettings().contains(chave)) << "fitting is not the buyer's";
+
+    const int antes = h->sectionSize(1);
+    const int y = h->height() / 2;
+    const int borda = h->sectionViewportPosition(1) + antes - 1;
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(borda, y));
+    QTest::mouseMove(h->viewport(), QPoint(borda + 30, y));
+    QTest::mouseMove(h->viewport(), QPoint(borda + 60, y));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(borda + 60, y));
+    QApplication::processEvents();
+    const int arrastada = QSettings().value(chave).toInt();
+    EXPECT_EQ(arrastada, antes + 60);
+    EXPECT_GE(h->sectionSize(1), arrastada);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("larguras/cxGridTV/colCodigo")));
+
+    // The next opening.
+    delete v;
+    v = cria<TcxGridDBTableView>();
+    v->setColumnAutoWidth(true);
+    QApplication::processEvents();
+    EXPECT_GE(v->horizontalHeader()->sectionSize(1), arrastada);
+    // Another grid's column of the same name is not concerned.
+    auto* outra = new TcxGridDBTableView(&janela, "cxGridOutra");
+    janela.layout()->addWidget(outra);
+    outra->setDataSource(&ds);
+    outra->addColumn("colNome", "nome", "Nome", 60);
+    outra->addColumn("colPreco", "preco", "Preço", 180);
+    outra->setColumnAutoWidth(true);
+    QApplication::processEvents();
+    EXPECT_LT(outra->horizontalHeader()->sectionSize(0), arrastada);
 }
 
 } // namespace

@@ -199,6 +199,32 @@ TEST_F(ListingTest, PdfKeepsTheBeginningOfTextsTheTitlesTheMarksAndTheWholeTime)
         << text.toStdString();
 }
 
+// A stored value shown in other words (a word kept in one language, read in another) shows so on
+// every row of the grid, not only the current one, and prints so; the stored value stays.
+TEST_F(ListingTest, ValueTextShowsOnEveryRowAndPrints) {
+    q.setSql({"select codigo, grupo from item_listagem where codigo in (1, 2, 119, 120) order by "
+              "codigo"});
+    q.addField("grupo")->onValueText = [](const QVariant& v) {
+        return "Grupo " + v.toString().toLower();
+    };
+    grid.setColumns({column("codigo", "Código", 50), column("grupo", "Grupo", 100)});
+    q.open();
+    const data::DatasetModel* m = grid.datasetModel();
+    QStringList grade;
+    for (int r = 0; r < m->rowCount(); ++r)
+        grade << m->index(r, 1).data().toString();
+    EXPECT_EQ(grade, (QStringList{"Grupo a", "Grupo a", "Grupo b", "Grupo b"}));
+    EXPECT_EQ(q.fieldByName("grupo")->asString(), "A");
+
+    TF_Listagem listing;
+    listing.CriaRelatorio(&grid);
+    const report::Document doc = listing.generate();
+    QStringList impressos;
+    for (const report::Item* i : doc.findAll("QRDBText_grupo"))
+        impressos << i->text;
+    EXPECT_EQ(impressos, grade);
+}
+
 TEST_F(ListingTest, AGridWithoutDatasetGivesAnEmptyListing) {
     data::DBGrid bare;
     TF_Listagem5 listing;

@@ -223,7 +223,8 @@ TEST_F(WorkspaceTest, DeliveryPlaceOfASupplierAndOfTheProcess) {
         // An unknown place is refused, naming the field; its description is cleared.
         fornecedor(3)->fieldByName("SEQUENCIAL_LOCAL_ENTREGA")->setAsInteger(99);
         ui->answer(compras::ui::Ok);
-        w->edtLocalEntregaExit(p);
+        // As the control's exit event runs it: the refusal ends the event silently.
+        compras::data::guarded([&] { w->edtLocalEntregaExit(p); });
         ASSERT_NE(ui->lastMessage(), nullptr);
         EXPECT_TRUE(ui->lastMessage()->text.startsWith("O código 99 informado em"))
             << ui->lastMessage()->text.toStdString();

@@ -102,11 +102,7 @@ TEST_F(WorkspaceTest, NoCaptionOfTheWorkspaceIsClippedInAnyLanguage) {
         SCOPED_TRACE(i.nome);
         abre(2, [&] {
             ASSERT_NE(painel(1), nullptr);
-            // The supplier grids' column widths are the buyer's own (kept per panel): their
-            // titles are not checked here.
-            QStringList cortadas = legendasCortadas(w);
-            cortadas.removeIf([](const QString& c) { return c.startsWith("cxGridFor_"); });
-            EXPECT_EQ(cortadas.join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(legendasCortadas(w).join(QLatin1Char('\n')).toStdString(), "");
             if (i.numero != 1)
                 screenshot(w, QStringLiteral("workspace_") + QString::fromLatin1(i.nome));
             fecha();
@@ -148,6 +144,39 @@ TEST_F(ListaIdiomaTest, ProcessListFollowsTheLanguage) {
         EXPECT_EQ(lista->DTVMaintable->Columns(7)->Caption(), u(e.cotacoes));
         EXPECT_EQ(lista->B_Novo->text(), u(e.novo)); // the base's own text
     }
+}
+
+// The status words come from the database in Portuguese; every row shows them in the reader's
+// language, not only the current one, while the screen's rules still read the stored word.
+TEST_F(ListaIdiomaTest, StatusOfEveryRowFollowsTheLanguage) {
+    lista->cxDateEdit1->setDate(QDate(2000, 1, 1));
+    for (QCheckBox* situacao : lista->findChildren<QCheckBox*>())
+        situacao->setChecked(true);
+    lista->B_Localiza->click();
+    Query* q = lista->Q_Maintable;
+    ASSERT_GT(q->recordCount(), 1);
+    const int coluna = lista->DTVMaintable->GetColumnByFieldName("SITUACAO_COMPRA")->Index();
+    const int situacao = q->fieldByName("SITUACAO_COMPRA")->index();
+    TsiLangDispatcher idioma;
+    ativa(idioma, 3);
+    int pendentes = 0;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        const QString guardada = q->rowValue(r, situacao).toString();
+        const QString vista = lista->DTVMaintable->model()->index(r, coluna).data().toString();
+        SCOPED_TRACE(guardada.toStdString());
+        EXPECT_EQ(vista, QCoreApplication::translate("compras::purchasing::TF_CotacaoCompra",
+                                                     guardada.toUtf8().constData()));
+        EXPECT_NE(vista, guardada);
+        if (guardada == "Pendente") {
+            EXPECT_EQ(vista, "Pending");
+            ++pendentes;
+        }
+    }
+    EXPECT_GT(pendentes, 0);
+    EXPECT_EQ(q->fieldByName("SITUACAO_COMPRA")->displayText(),
+              QCoreApplication::translate("compras::purchasing::TF_CotacaoCompra",
+                                          q->fieldByName("SITUACAO_COMPRA")->asString().toUtf8()));
+    ativa(idioma, 1);
 }
 
 TEST_F(WorkspaceTest, WorkspaceAndSupplierPanelsFollowTheLanguage) {

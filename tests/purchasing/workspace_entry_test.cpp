@@ -202,6 +202,29 @@ TEST_F(WorkspaceTest, NumbersAreNeverCut) {
     });
 }
 
+// Every supplier grid shows all its columns inside its panel, none narrower than its title: the
+// last one ("Total", "Marca") is not pushed out by the others.
+TEST_F(WorkspaceTest, SupplierColumnsFitTheirPanelWithTheirTitles) {
+    abre(kProcesso, [&] {
+        QApplication::processEvents();
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(n);
+            auto* grade = painel(n)->cxGridFor;
+            QHeaderView* h = grade->horizontalHeader();
+            int soma = 0;
+            for (int i = 0; i < h->count(); ++i) {
+                if (grade->isColumnHidden(i))
+                    continue;
+                soma += h->sectionSize(i);
+                EXPECT_GE(h->sectionSize(i), h->sectionSizeHint(i))
+                    << grade->Columns(i)->Caption().toStdString();
+            }
+            EXPECT_LE(soma, grade->viewport()->width());
+            EXPECT_LE(grade->width(), painel(n)->width());
+        }
+    });
+}
+
 // Esc in a cell's editor cancels the cell's edit only; the window stays open.
 TEST_F(WorkspaceTest, EscInACellCancelsOnlyTheCell) {
     abre(kProcesso, [&] {

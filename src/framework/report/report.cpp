@@ -67,7 +67,7 @@ QString DBText::currentText() const {
         return !data::isNull(v) && v.toString() == marcado.toString() ? QStringLiteral("\u2611")
                                                                       : QStringLiteral("\u2610");
     }
-    if (displayFormat.isEmpty() || f->onGetText)
+    if (displayFormat.isEmpty() || f->onGetText || f->onValueText)
         return f->displayText();
     return data::displayText(f->value(), displayFormat);
 }
@@ -77,7 +77,7 @@ QVariant DBText::currentValue() const {
     if (!f || dataSet->isEmpty())
         return QVariant();
     // Values a display event rewrites are taken as shown.
-    return f->onGetText ? QVariant(f->displayText()) : f->value();
+    return f->onGetText || f->onValueText ? QVariant(f->displayText()) : f->value();
 }
 
 Memo::Memo(Band* band, const QString& name) : Element(band, ElementKind::Memo, name) {
