@@ -7,9 +7,13 @@
 //    clicks, against the six refreshes of a refresh per click;
 //  - after the workspace closes: the process's row read again, against the whole list.
 //
-// Data: the database of bench/purchasing_workspace_bench.cpp (company 7 comes from
-// escala.empresa(7, 100000, 1000)); then
-//   PGUSER=comprador PGDATABASE=compras_bench_ws QT_QPA_PLATFORM=offscreen
+// Data: a copy of the database of bench/purchasing_workspace_bench.cpp with company 7 added
+// (as postgres):
+//   createdb -T compras_bench_ws compras_bench_lista
+//   psql -d compras_bench_lista -c "select escala.empresa(7, 100000, 1000)" -c "vacuum analyze"
+//        -c "alter database compras_bench_lista set synchronous_commit = on"
+// then, on a machine as idle as can be had:
+//   PGUSER=comprador PGDATABASE=compras_bench_lista QT_QPA_PLATFORM=offscreen
 //   build/bench/purchasing_lista_bench [--rounds=N]
 
 #include "common/rounds.h"

@@ -23,8 +23,10 @@
 //   psql -d compras_bench_ws -f bench/db/escala.sql
 //   psql -d compras_bench_ws -c "select escala.processo(1, 30, 1000)"
 //        -c "select escala.processo(1, 30, 1000, 2)" -c "select escala.processo(1, 10, 1000)"
-//        -c "select escala.empresa(7, 100000, 1000)" -c "vacuum analyze"
-//        -c "alter database compras_bench_ws set synchronous_commit = on"
+//        -c "vacuum analyze" -c "alter database compras_bench_ws set synchronous_commit = on"
+// Keep the list benchmark's 100 000-process company out of this database (bench/
+// purchasing_lista_bench.cpp builds its own from a copy): beside it one execution of the
+// aggregating statement took minutes.
 // Run as the demo buyer (an application login; the preparation of each run, reopening the
 // generated quotations, connects as postgres):
 //   PGUSER=comprador PGDATABASE=compras_bench_ws QT_QPA_PLATFORM=offscreen

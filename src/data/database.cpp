@@ -392,6 +392,35 @@ ResultPtr Database::runDirect(const ParsedSql& sql, const std::vector<const Para
     return res;
 }
 
+// Reads what a pipeline of results.size() statements returns: each statement's results end with
+// a null (only the first is kept; after a failure the server answers the rest as aborted), then
+// the sync closes the batch. Leaves pipeline mode; false when the batch was not sent whole or the
+// sync never came.
+bool Database::finishPipeline(bool sent, std::vector<ResultPtr>& results) {
+    bool sawSync = false;
+    auto next = [this] {
+        await();
+        return PQgetResult(conn_);
+    };
+    if (sent) {
+        for (ResultPtr& first : results)
+            while (PGresult* r = next()) {
+                if (!first)
+                    first = wrap(r);
+                else
+                    PQclear(r);
+            }
+        while (PGresult* r = next()) {
+            sawSync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sawSync)
+                break;
+        }
+    }
+    PQexitPipelineMode(conn_);
+    return sent && sawSync;
+}
+
 // One round trip: SAVEPOINT, the statement and RELEASE go out together in a pipeline; only a
 // failure costs a second trip to roll back to the savepoint.
 ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
@@ -407,32 +436,8 @@ ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
                                   b.values.data(), b.lengths.data(), b.formats.data(), 0) &&
                 PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
                 PQpipelineSync(conn_);
-    ResultPtr results[3];
-    bool sawSync = false;
-    // Each statement's results end with a null; the sync closes the batch.
-    auto next = [this] {
-        await();
-        return PQgetResult(conn_);
-    };
-    if (sent) {
-        for (int q = 0; q < 3; ++q) {
-            while (PGresult* r = next()) {
-                if (!results[q])
-                    results[q] = wrap(r);
-                else
-                    PQclear(r);
-            }
-        }
-        while (PGresult* r = next()) {
-            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC)
-                sawSync = true;
-            PQclear(r);
-            if (sawSync)
-                break;
-        }
-    }
-    PQexitPipelineMode(conn_);
-    if (!sent || !sawSync)
+    std::vector<ResultPtr> results(3);
+    if (!finishPipeline(sent, results))
         raise(nullptr);
     if (failed(results[0].get()))
         raise(results[0].get());
@@ -471,32 +476,8 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
                                          b.values.data(), b.lengths.data(), b.formats.data(), 0);
     }
     sent = sent && (!savepoint || sendText(kRelease)) && PQpipelineSync(conn_);
-    // Each statement's results end with a null; the sync closes the batch. After a failure the
-    // server skips the rest (aborted results) up to the sync.
-    const size_t total = statements.size() + (savepoint ? 2 : 1);
-    std::vector<ResultPtr> all(total);
-    bool sawSync = false;
-    auto next = [this] {
-        await();
-        return PQgetResult(conn_);
-    };
-    if (sent) {
-        for (size_t q = 0; q < total; ++q)
-            while (PGresult* r = next()) {
-                if (!all[q])
-                    all[q] = wrap(r);
-                else
-                    PQclear(r);
-            }
-        while (PGresult* r = next()) {
-            sawSync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sawSync)
-                break;
-        }
-    }
-    PQexitPipelineMode(conn_);
-    if (!sent || !sawSync)
+    std::vector<ResultPtr> all(statements.size() + (savepoint ? 2 : 1));
+    if (!finishPipeline(sent, all))
         raise(nullptr);
     if (failed(all[0].get()))
         raise(all[0].get());

@@ -135,6 +135,7 @@ public:
 private:
     ResultPtr runDirect(const ParsedSql& sql, const std::vector<const Param*>& values);
     ResultPtr runWithSavepoint(const ParsedSql& sql, const std::vector<const Param*>& values);
+    bool finishPipeline(bool sent, std::vector<ResultPtr>& results);
     // Sends a text without parameters and returns its last result (the first failure).
     ResultPtr runText(const char* sql);
     // The results of what was sent, up to the end: the last one, or the first failure.

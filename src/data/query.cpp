@@ -84,6 +84,23 @@ QDateTime parseIsoDateTime(const char* s, int len, bool withZone) {
     return QDateTime(d, QTime(h, m, sec, ms), QTimeZone(sign * offset)).toLocalTime();
 }
 
+// The kinds that need objects of their own are built apart, so that reading the common ones
+// (numbers, texts, dates) does not pay for their stack frame.
+[[gnu::noinline]] QVariant dateTimeValue(const char* s, int len, bool withZone) {
+    QDateTime dt = parseIsoDateTime(s, len, withZone);
+    return dt.isValid() ? QVariant(dt) : Null();
+}
+
+[[gnu::noinline]] QVariant bytesValue(const char* s, int len) {
+    const QByteArray text(s, len);
+    size_t outLen = 0;
+    unsigned char* raw =
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(text.constData()), &outLen);
+    QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(outLen));
+    PQfreemem(raw);
+    return QVariant(bytes);
+}
+
 } // namespace
 
 Query::Query(QObject* parent, const QString& name) : QObject(parent) {
@@ -425,25 +442,15 @@ QVariant Query::cellValue(const char* data, int col) const {
         QDate d = parseIsoDate(s, len);
         return d.isValid() ? QVariant(d) : Null();
     }
-    case FieldType::DateTime: {
-        QDateTime dt = parseIsoDateTime(s, len, f->pgType_ == kTimestampTz);
-        return dt.isValid() ? QVariant(dt) : Null();
-    }
-    case FieldType::Blob: {
-        const QByteArray text(s, len);
-        size_t outLen = 0;
-        unsigned char* raw =
-            PQunescapeBytea(reinterpret_cast<const unsigned char*>(text.constData()), &outLen);
-        QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(outLen));
-        PQfreemem(raw);
-        return QVariant(bytes);
-    }
-    default: {
-        // Moved into the variant: QVariant(const QString&) would count a reference up and down.
-        QVariant v(QMetaType::fromType<QString>());
-        *static_cast<QString*>(v.data()) = QString::fromUtf8(s, len);
-        return v;
-    }
+    case FieldType::DateTime:
+        return dateTimeValue(s, len, f->pgType_ == kTimestampTz);
+    case FieldType::Blob:
+        return bytesValue(s, len);
+    default:
+        // Copying the new text into the variant counts its reference up and down, which costs far
+        // less than building an empty variant of the type and assigning into it (a call through
+        // the type's interface, then a detach).
+        return QVariant(QString::fromUtf8(s, len));
     }
 }
 
@@ -457,6 +464,8 @@ QVariant Query::readValue(const Row& r, int col) const {
 }
 
 QVariant Query::storedValue(const Row& r, int col) const {
+    if (!r.x) // as read and never changed: most records of most datasets
+        return r.data ? cellValue(r.data, col) : Null();
     if (const RowValues* c = r.cur())
         return c->v[size_t(col)];
     if (const RowValues* b = r.base())
@@ -492,7 +501,10 @@ QVariant Query::currentValue(int col) const {
         return Null();
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         return editBuf_[size_t(col)];
-    return storedValue(rows_[size_t(current_)], col);
+    const Row& r = rows_[size_t(current_)];
+    if (!r.x && r.data) // the common case, without a call through storedValue
+        return cellValue(r.data, col);
+    return storedValue(r, col);
 }
 
 QVariant Query::rowValue(int row, int col) const {

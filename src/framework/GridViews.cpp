@@ -345,6 +345,7 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
     // The widest value of each column is kept: a change of some cells measures only those.
     auto tudoDeNovo = [this] {
         larguraDados_.clear();
+        larguraTitulos_.clear();
         fitColumns();
     };
     connect(m, &QAbstractItemModel::modelReset, this, tudoDeNovo);
@@ -355,8 +356,10 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
                 // Only a change of the text shown can change a width.
                 if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole))
                     return;
-                mede(de.row(), ate.row(), de.column(), ate.column());
-                fitColumns();
+                // The widths are fitted again only when a kept widest value grew: a recomputed
+                // row (every supplier's figures on each price typed) seldom widens a column.
+                if (mede(de.row(), ate.row(), de.column(), ate.column()))
+                    fitColumns();
             });
     wireHeader();
 }
@@ -433,6 +436,7 @@ void TcxGridDBTableView::layoutChanged() {
         return;
     }
     larguraDados_.clear(); // the columns may show other fields now
+    larguraTitulos_.clear();
     pendingLayout_ = false;
     QList<data::GridColumn> specs;
     for (TcxGridColumn* c : columns_) {
@@ -678,11 +682,14 @@ void TcxGridDBTableView::guardaLarguraDoUsuario(int column, int largura) {
 int TcxGridDBTableView::larguraMinima(int column) const {
     TcxGridColumn* c = columns_[column];
     const int doUsuario = largurasDoUsuario_.value(c->objectName(), 0);
-    // The title as the header draws it (its margins and sort mark included); the header never
-    // makes a column narrower than its least section, so that counts too.
+    // The title as the header draws it (its margins and sort mark included), measured again
+    // only when its text changed; the header never makes a column narrower than its least
+    // section, so that counts too.
     const QHeaderView* h = horizontalHeader();
-    const int titulo =
-        std::max(h->isHidden() ? 8 : h->sectionSizeHint(column), h->minimumSectionSize());
+    auto kept = larguraTitulos_.find(column);
+    if (kept == larguraTitulos_.end() || kept->first != c->Caption())
+        kept = larguraTitulos_.insert(column, {c->Caption(), h->sectionSizeHint(column)});
+    const int titulo = std::max(h->isHidden() ? 8 : kept->second, h->minimumSectionSize());
     data::Field* f = c->Field();
     if (!f || !f->isNumeric())
         return std::max(doUsuario, titulo);
@@ -701,23 +708,29 @@ int TcxGridDBTableView::margensDaCelula() const {
 }
 
 // Widens the kept widest values of the columns measured so far with the cells of the rows and
-// columns given (a kept value only grows until the data is read again).
-void TcxGridDBTableView::mede(int primeiraLinha, int ultimaLinha, int primeiraColuna,
+// columns given (a kept value only grows until the data is read again); true when one grew.
+bool TcxGridDBTableView::mede(int primeiraLinha, int ultimaLinha, int primeiraColuna,
                               int ultimaColuna) const {
     if (!model() || primeiraLinha < 0)
-        return;
+        return false;
+    bool cresceu = false;
     const QFontMetrics fm(font());
     const int margens = margensDaCelula();
     for (int coluna = primeiraColuna; coluna <= ultimaColuna; ++coluna) {
         auto medida = larguraDados_.find(coluna);
         if (medida == larguraDados_.end())
             continue; // measured whole when first asked for
-        for (int r = primeiraLinha; r <= ultimaLinha && r < model()->rowCount(); ++r)
-            *medida = std::max(
-                *medida,
+        for (int r = primeiraLinha; r <= ultimaLinha && r < model()->rowCount(); ++r) {
+            const int largura =
                 fm.horizontalAdvance(model()->index(r, coluna).data(Qt::DisplayRole).toString()) +
-                    margens);
+                margens;
+            if (largura > *medida) {
+                *medida = largura;
+                cresceu = true;
+            }
+        }
     }
+    return cresceu;
 }
 
 void TcxGridDBTableView::fitColumns() {

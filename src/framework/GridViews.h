@@ -237,9 +237,11 @@ private:
     void fitColumns();
     int larguraMinima(int column) const;
     int margensDaCelula() const;
-    void mede(int primeiraLinha, int ultimaLinha, int primeiraColuna, int ultimaColuna) const;
+    bool mede(int primeiraLinha, int ultimaLinha, int primeiraColuna, int ultimaColuna) const;
     // The widest value shown in each model column measured so far (margins included).
     mutable QHash<int, int> larguraDados_;
+    // Each measured column's title and its width (without margins).
+    mutable QHash<int, std::pair<QString, int>> larguraTitulos_;
     // A column the buyer widened or narrowed by hand keeps that width, also at the next opening
     // (kept per grid and column name).
     void guardaLarguraDoUsuario(int column, int largura);
