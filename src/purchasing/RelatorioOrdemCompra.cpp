@@ -257,53 +257,59 @@ void RelatorioOrdemCompra::leConfiguracao() {
     Solicitacoes->detail->visible = !semSolicitacoes_;
 }
 
+namespace {
+
+// The captions of the order's header, each before its value on the same line (the instalments'
+// column titles last); retranslateUi sets their texts.
+struct Rotulo {
+    const char* nome;
+    double x, y, w;
+};
+const Rotulo kRotulosCabecalho[] = {
+    {"lblOrdemCompra", 0, 0, 200},
+    {"lblEmissao", 470, 0, 60},
+    {"lblProcessoCompra", 470, 16, 110},
+    {"lblFornecedor", 0, 38, 70},
+    {"lblEnderecoFornecedor", 0, 52, 70},
+    {"lblCnpjFornecedor", 0, 66, 70},
+    {"lblIeFornecedor", 200, 66, 30},
+    {"lblCidadeFornecedor", 340, 66, 45},
+    {"lblCepFornecedor", 600, 66, 30},
+    {"lblVendedor", 0, 80, 70},
+    {"lblFoneFornecedor", 340, 80, 45},
+    {"lblFaxFornecedor", 520, 80, 30},
+    {"lblEmailFornecedor", 0, 94, 70},
+    {"lblFaturarPara", 0, 114, 70},
+    {"lblEnderecoEmpresa", 0, 128, 70},
+    {"lblMunicipio", 0, 142, 70},
+    {"lblFoneFax", 340, 142, 60},
+    {"lblCnpjIe", 0, 156, 70},
+    {"lblFrete", 0, 176, 70},
+    {"lblPrazoEntrega", 200, 176, 100},
+    {"lblMoeda", 520, 176, 45},
+    {"lblCondicoesPagamento", 0, 190, 130},
+    {"lblLocalEntrega", 0, 222, 90},
+    {"lblEnderecoEntrega", 340, 222, 100},
+    {"lblBairroEntrega", 0, 236, 90},
+    {"lblMunicipioEntrega", 340, 236, 100},
+    {"lblEstadoEntrega", 0, 250, 90},
+    {"lblCepEntrega", 340, 250, 100},
+    {"lblObservacao", 0, 268, 70},
+    {"lblVencimento", 0, 302, 110},
+    {"lblValorParcela", 120, 302, 100},
+};
+
+} // namespace
+
 void RelatorioOrdemCompra::montaCabecalhoOrdem() {
     Band* b = GrupoOrdem->header;
     data::Query* q = Q_Relatorio;
-    struct Rotulo {
-        const char* nome;
-        double x, y, w;
-    };
     struct Campo {
         const char* nome;
         const char* coluna;
         double x, y, w;
     };
-    // Labels whose texts retranslateUi sets, and the fields beside them.
-    static const Rotulo rotulos[] = {
-        {"lblOrdemCompra", 0, 0, 200},
-        {"lblEmissao", 470, 0, 60},
-        {"lblProcessoCompra", 470, 16, 110},
-        {"lblFornecedor", 0, 38, 70},
-        {"lblEnderecoFornecedor", 0, 52, 70},
-        {"lblCnpjFornecedor", 0, 66, 70},
-        {"lblIeFornecedor", 200, 66, 30},
-        {"lblCidadeFornecedor", 340, 66, 45},
-        {"lblCepFornecedor", 600, 66, 30},
-        {"lblVendedor", 0, 80, 70},
-        {"lblFoneFornecedor", 340, 80, 45},
-        {"lblFaxFornecedor", 520, 80, 30},
-        {"lblEmailFornecedor", 0, 94, 70},
-        {"lblFaturarPara", 0, 114, 70},
-        {"lblEnderecoEmpresa", 0, 128, 70},
-        {"lblMunicipio", 0, 142, 70},
-        {"lblFoneFax", 340, 142, 60},
-        {"lblCnpjIe", 0, 156, 70},
-        {"lblFrete", 0, 176, 70},
-        {"lblPrazoEntrega", 200, 176, 100},
-        {"lblMoeda", 520, 176, 45},
-        {"lblCondicoesPagamento", 0, 190, 130},
-        {"lblLocalEntrega", 0, 222, 90},
-        {"lblEnderecoEntrega", 340, 222, 100},
-        {"lblBairroEntrega", 0, 236, 90},
-        {"lblMunicipioEntrega", 340, 236, 100},
-        {"lblEstadoEntrega", 0, 250, 90},
-        {"lblCepEntrega", 340, 250, 100},
-        {"lblObservacao", 0, 268, 70},
-        {"lblVencimento", 0, 302, 110},
-        {"lblValorParcela", 120, 302, 100},
-    };
-    for (const Rotulo& r : rotulos)
+    for (const Rotulo& r : kRotulosCabecalho)
         rotulo(b, QString::fromLatin1(r.nome), {r.x, r.y, r.w, kLinha}, true);
     b->element(QStringLiteral("lblOrdemCompra"))->font.setPointSizeF(12);
     b->element(QStringLiteral("lblOrdemCompra"))->setHeight(18);
@@ -565,6 +571,12 @@ void RelatorioOrdemCompra::retranslateUi() {
              {GrupoOrdem->header, GrupoItens->header, Solicitacoes->detail, GrupoOrdem->footer})
             if (report::Label* l = texto(b, QString::fromLatin1(nome)))
                 l->text = t;
+    // A caption longer in this language than the room laid out for it takes the room it needs
+    // from the value beside it (the instalments' titles stand alone).
+    for (const Rotulo& r : kRotulosCabecalho)
+        if (report::Label* l = texto(GrupoOrdem->header, QString::fromLatin1(r.nome));
+            l && r.y < 300)
+            report::fitCaptionToText(l);
 }
 
 void RelatorioOrdemCompra::compoeCabecalho() {

@@ -4,9 +4,11 @@
 // Portuguese.
 
 #include "finance/U_CondicaoPagamentoCompra.h"
+#include "framework/report/measure.h"
 #include "lista_support.h"
 #include "module/language.h"
 #include "purchasing/CotacaoCalculos.h"
+#include "purchasing/RelatorioOrdemCompra.h"
 #include "purchasing/U_CotacaoCompra.h"
 #include "support/screenshot.h"
 #include "support/textosvisiveis.h"
@@ -248,6 +250,33 @@ TEST_F(CondicaoIdiomaTest, PaymentConditionRegisterFollowsTheLanguage) {
         EXPECT_EQ(lista->DBLookupComboBox1->itemText(globais), u(e.globais));
         EXPECT_EQ(lista->F_CondicaoPagamentoCompraDetalhe->windowTitle(), u(e.detalhe));
         EXPECT_EQ(lista->B_Novo->text(), u(e.novo));
+    }
+}
+
+// The printed order's captions ("Faturar para:", "Condições de Pagamento:") are whole in every
+// language: a longer caption takes its room from the value beside it, and nothing on its line
+// overlaps.
+TEST_F(ListaIdiomaTest, CaptionsOfThePrintedOrderAreWholeInEveryLanguage) {
+    using compras::report::Element;
+    using compras::report::Label;
+    TsiLangDispatcher idioma;
+    for (const Idioma& i : kIdiomas) {
+        ativa(idioma, i.numero);
+        SCOPED_TRACE(i.nome);
+        purchasing::RelatorioOrdemCompra r(nullptr);
+        const auto& elementos = r.GrupoOrdem->header->elements();
+        for (Element* e : elementos) {
+            auto* l = qobject_cast<Label*>(e);
+            if (!l || l->text.isEmpty() || l->top() >= 300)
+                continue;
+            EXPECT_LE(report::textWidth(l->font, l->text) + 2 * report::kTextPadding,
+                      l->width() + 0.01)
+                << l->objectName().toStdString() << " " << l->text.toStdString();
+            for (Element* o : elementos)
+                if (o != e && std::abs(o->top() - e->top()) < 0.5 && o->left() > e->left())
+                    EXPECT_LE(e->right(), o->left() + 0.01)
+                        << e->objectName().toStdString() << " / " << o->objectName().toStdString();
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 #include "data/format.h"
 #include "data/query.h"
 #include "listing.h"
+#include "measure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace compras::report {
@@ -165,6 +167,45 @@ Element* Band::element(const QString& name) const {
         if (e->objectName() == name)
             return e;
     return nullptr;
+}
+
+namespace {
+
+// The geometry an element was laid out with, kept on it the first time a caption is fitted.
+QRectF desenho(Element* e) {
+    const char* chave = "report_layout_rect";
+    const QVariant v = e->property(chave);
+    if (v.isValid())
+        return v.toRectF();
+    e->setProperty(chave, e->rect);
+    return e->rect;
+}
+
+} // namespace
+
+void fitCaptionToText(Label* label) {
+    Band* b = label->band();
+    const QRectF proprio = desenho(label);
+    // The element beside it: on the same line, starting where the caption ends (a small gap).
+    Element* vizinho = nullptr;
+    for (Element* e : b->elements()) {
+        if (e == label)
+            continue;
+        const QRectF r = desenho(e);
+        if (std::abs(r.top() - proprio.top()) < 0.5 && r.left() >= proprio.right() - 0.5 &&
+            r.left() <= proprio.right() + 6 && (!vizinho || r.left() < desenho(vizinho).left()))
+            vizinho = e;
+    }
+    const double precisa = textWidth(label->font, label->text) + 2 * kTextPadding + 1;
+    const double aMais = std::max(0.0, precisa - proprio.width());
+    label->rect = proprio;
+    label->setWidth(proprio.width() + aMais);
+    if (vizinho) {
+        const QRectF r = desenho(vizinho);
+        vizinho->rect = r;
+        vizinho->setLeft(r.left() + aMais);
+        vizinho->setWidth(std::max(0.0, r.width() - aMais));
+    }
 }
 
 template <class T> T* Band::adopt(T* e, const QRectF& rect) {

@@ -118,6 +118,13 @@ public:
     bool wordWrap = false;
 };
 
+// A caption printed before its value on the same line ("Faturar para:" and the company beside
+// it): widens the label to its whole text (never below the width it was laid out with) and moves
+// the element that starts right after it over by as much, narrowing it so that its right edge
+// stays. Call it again whenever the label's text changed (another language): it starts from the
+// geometry both had the first time.
+void fitCaptionToText(Label* label);
+
 // A field of a dataset on its current record, with the field's display text or a mask.
 class DBText : public Element {
     Q_OBJECT
