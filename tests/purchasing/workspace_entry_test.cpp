@@ -4,6 +4,7 @@
 
 #include "data/dbcontrols.h"
 #include "data/dbradiogroup.h"
+#include "finance/U_CondicaoPagamentoCompra.h"
 #include "module/catalogoerros.h"
 #include "workspace_support.h"
 
@@ -151,6 +152,58 @@ TEST_F(WorkspaceTest, ConditionRegisteredFromThePanelGivesItsDiscount) {
         p->cmbPrazoPagamento->setCurrentIndex(i);
         emit p->cmbPrazoPagamento->activated(i);
         ASSERT_TRUE(focaliza(p->edtObservacao));
+        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+        EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
+        EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
+    });
+}
+
+// The same with the condition typed in the register window itself, as the buyer does: a new
+// global condition with its discount and one instalment, saved, the window closed, then chosen.
+TEST_F(WorkspaceTest, ConditionTypedInTheRegisterWindowGivesItsDiscount) {
+    using compras::finance::TF_CondicaoPagamentoCompra;
+    using compras::finance::TF_CondicaoPagamentoCompraDetalhe;
+    abre(kProcesso, [&] {
+        PainelFornecedor* p = painel(2);
+        ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
+        modal.then([&](QWidget* janela) {
+            auto* cadastro = qobject_cast<TF_CondicaoPagamentoCompra*>(janela);
+            ASSERT_NE(cadastro, nullptr);
+            modal.then([&](QWidget* j) {
+                auto* d = qobject_cast<TF_CondicaoPagamentoCompraDetalhe*>(j);
+                ASSERT_NE(d, nullptr);
+                digita(d->DBEdit1, "NOVA COM DESCONTO");
+                focaliza(d->DBEdit2);
+                digita(d->DBEdit2, "7,5");
+                d->B_Adiciona->click();
+                compras::data::DatasetModel* m = d->cxGrid1DBTableView1->datasetModel();
+                const int linha = d->Q_Parcelas->recNo() - 1;
+                m->setData(m->index(linha, m->columnOfField("CODIGO_FORMA_PAGAMENTO")), "1",
+                           Qt::EditRole);
+                m->setData(m->index(linha, m->columnOfField("PERCENTUAL_PAGAMENTO")), "100",
+                           Qt::EditRole);
+                d->B_Grava->click();
+            });
+            cadastro->B_Novo->click();
+            EXPECT_TRUE(modal.done());
+            cadastro->close();
+        });
+        p->btnCadastroPrazoPagamento->click();
+        EXPECT_TRUE(modal.done());
+        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('\n').toStdString();
+        // Stored as a global condition (no supplier) with its discount.
+        EXPECT_EQ(scalar("select coalesce(codigo_fornecedor, 0) || ' ' || desconto::numeric(5, 2) "
+                         "from korva_mat.condicao_pagamento_compra where descricao = "
+                         "'NOVA COM DESCONTO'"),
+                  "0 7.50");
+        QApplication::processEvents();
+        ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
+        const int i = p->cmbPrazoPagamento->findText("NOVA COM DESCONTO");
+        ASSERT_GE(i, 0) << "the new condition is offered";
+        p->cmbPrazoPagamento->setCurrentIndex(i);
+        emit p->cmbPrazoPagamento->activated(i);
+        ASSERT_TRUE(focaliza(p->edtObservacao));
+        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('\n').toStdString();
         EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
         EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
         EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
