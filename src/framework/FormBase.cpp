@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -377,9 +378,25 @@ bool mostraDado(const QWidget* w) {
     return qobject_cast<const data::DBText*>(w) || qobject_cast<const QLineEdit*>(w);
 }
 
+bool contem(const QLayout* layout, const QWidget* w) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && contem(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
 void alarga(QWidget* w, int largura) {
     if (w->minimumWidth() == w->maximumWidth()) {
         w->setFixedWidth(largura);
+        return;
+    }
+    // A control a layout places is widened through the layout: widened in place it would cover
+    // its neighbour or reach past the window's edge (the window grows instead).
+    if (QWidget* pai = w->parentWidget(); pai && pai->layout() && contem(pai->layout(), w)) {
+        w->setMinimumWidth(largura);
+        pai->layout()->activate();
         return;
     }
     if (w->minimumWidth() > 0)

@@ -458,6 +458,13 @@ void TF_CotacaoCompraDetalhe::retranslateUi() {
     b_AdicionaSolicitacao->setText(tr("Incluir Solicitação"));
     b_ExcluiSolicitacao->setText(tr("Excluir Solicitação"));
     btnAdicionaFornecedor->setText(tr("Incluir Participante"));
+    // The two request buttons stand side by side whole: the material column widens for them
+    // (the buttons are placed by hand, so the window's caption fitting could not move them).
+    const int incluir = std::max(108, b_AdicionaSolicitacao->sizeHint().width());
+    const int excluir = std::max(108, b_ExcluiSolicitacao->sizeHint().width());
+    b_AdicionaSolicitacao->setGeometry(2, 2, incluir, 24);
+    b_ExcluiSolicitacao->setGeometry(4 + incluir, 2, excluir, 24);
+    pnlLabels->setFixedWidth(std::max(226, 6 + incluir + excluir));
     cxGridDBTableView5->Columns(0)->setCaption(tr("Material"));
     cxGridDBTableView5->Columns(1)->setCaption(tr("Qtde"));
     cxGridDBTableView5->Columns(2)->setCaption(tr("Und"));

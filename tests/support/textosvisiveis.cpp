@@ -92,6 +92,14 @@ QStringList legendasCortadas(QWidget* janela) {
                      .arg(w->objectName(), texto)
                      .arg(w->width())
                      .arg(w->sizeHint().width());
+        // A caption reaching past its parent's right edge is cut by the parent.
+        if (QWidget* pai = w->parentWidget(); texto.contains(letra) && pai && w != janela &&
+                                              w->geometry().right() >= pai->width())
+            r << QStringLiteral("%1 \"%2\": %3 > %4 (%5)")
+                     .arg(w->objectName(), texto)
+                     .arg(w->geometry().right() + 1)
+                     .arg(pai->width())
+                     .arg(pai->objectName());
         auto* v = qobject_cast<QTableView*>(w);
         QHeaderView* h = v ? v->horizontalHeader() : nullptr;
         if (!h || !h->model() || h->isHidden())
