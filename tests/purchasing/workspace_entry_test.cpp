@@ -130,9 +130,29 @@ TEST_F(WorkspaceTest, UnknownCodesAreRefusedWhenTheFieldIsLeft) {
     });
 }
 
+// A payment condition registered from a supplier panel (supplier 2), then chosen there.
+class CondicaoDoPainelTest : public WorkspaceTest {
+protected:
+    // Chooses "NOVA COM DESCONTO" (7,5 %) in the panel's list and leaves it: the discount is
+    // the condition's, without a message.
+    void escolheNovaCondicao(PainelFornecedor* p) {
+        QApplication::processEvents();
+        ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
+        const int i = p->cmbPrazoPagamento->findText("NOVA COM DESCONTO");
+        ASSERT_GE(i, 0) << "the new condition is offered";
+        p->cmbPrazoPagamento->setCurrentIndex(i);
+        emit p->cmbPrazoPagamento->activated(i);
+        ASSERT_TRUE(focaliza(p->edtObservacao));
+        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
+        EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
+        EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
+    }
+};
+
 // A payment condition registered through the panel's button and then chosen gives its discount,
 // as one chosen in a workspace opened after it.
-TEST_F(WorkspaceTest, ConditionRegisteredFromThePanelGivesItsDiscount) {
+TEST_F(CondicaoDoPainelTest, ConditionRegisteredFromThePanelGivesItsDiscount) {
     abre(kProcesso, [&] {
         PainelFornecedor* p = painel(2);
         ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
@@ -145,22 +165,13 @@ TEST_F(WorkspaceTest, ConditionRegisteredFromThePanelGivesItsDiscount) {
         });
         p->btnCadastroPrazoPagamento->click();
         EXPECT_TRUE(modal.done());
-        QApplication::processEvents();
-        ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
-        const int i = p->cmbPrazoPagamento->findText("NOVA COM DESCONTO");
-        ASSERT_GE(i, 0) << "the new condition is offered";
-        p->cmbPrazoPagamento->setCurrentIndex(i);
-        emit p->cmbPrazoPagamento->activated(i);
-        ASSERT_TRUE(focaliza(p->edtObservacao));
-        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
-        EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
-        EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
+        escolheNovaCondicao(p);
     });
 }
 
 // The same with the condition typed in the register window itself, as the buyer does: a new
 // global condition with its discount and one instalment, saved, the window closed, then chosen.
-TEST_F(WorkspaceTest, ConditionTypedInTheRegisterWindowGivesItsDiscount) {
+TEST_F(CondicaoDoPainelTest, ConditionTypedInTheRegisterWindowGivesItsDiscount) {
     using compras::finance::TF_CondicaoPagamentoCompra;
     using compras::finance::TF_CondicaoPagamentoCompraDetalhe;
     abre(kProcesso, [&] {
@@ -196,17 +207,7 @@ TEST_F(WorkspaceTest, ConditionTypedInTheRegisterWindowGivesItsDiscount) {
                          "from korva_mat.condicao_pagamento_compra where descricao = "
                          "'NOVA COM DESCONTO'"),
                   "0 7.50");
-        QApplication::processEvents();
-        ASSERT_TRUE(focaliza(p->cmbPrazoPagamento));
-        const int i = p->cmbPrazoPagamento->findText("NOVA COM DESCONTO");
-        ASSERT_GE(i, 0) << "the new condition is offered";
-        p->cmbPrazoPagamento->setCurrentIndex(i);
-        emit p->cmbPrazoPagamento->activated(i);
-        ASSERT_TRUE(focaliza(p->edtObservacao));
-        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('\n').toStdString();
-        EXPECT_TRUE(erros.textos.isEmpty()) << erros.textos.join('\n').toStdString();
-        EXPECT_EQ(fornecedor(2)->fieldByName("DESCONTO")->asFloat(), 7.5);
-        EXPECT_EQ(fornecedor(2)->fieldByName("DESCRICAO_TIPO_DESCONTO")->asString(), "%");
+        escolheNovaCondicao(p);
     });
 }
 
