@@ -612,6 +612,35 @@ TEST_F(QueryTest, RefreshingColumnsOfAbsentKeysAndTheRecordBeingEdited) {
 }
 
 // Every record takes the values when nothing is read (the database is known to hold them).
+// A value set in a record changes its own column's text only (the rest of the row repaints), so
+// a grid measuring its columns measures that one; posting the record tells every column again.
+TEST_F(QueryTest, AValueSetTellsViewsItsOwnColumnChanged) {
+    auto q = itemQuery();
+    q->open();
+    DataSource ds;
+    ds.setDataSet(q.get());
+    DatasetModel model;
+    model.setDataSource(&ds);
+    QStringList texto;
+    int soPintura = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                         if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
+                             ++soPintura;
+                             return;
+                         }
+                         for (int c = de.column(); c <= ate.column(); ++c)
+                             texto << model.fieldAt(c)->fieldName().toLower();
+                     });
+    q->edit();
+    q->fieldByName("valor")->setAsFloat(99.5);
+    EXPECT_EQ(texto, QStringList({"valor"}));
+    EXPECT_EQ(soPintura, 1);
+    texto.clear();
+    q->post();
+    EXPECT_GE(texto.size(), model.columnCount()) << texto.join(',').toStdString();
+}
+
 TEST_F(QueryTest, RefreshingColumnsToKnownValuesReadsNothing) {
     auto q = itemQuery();
     q->open();
