@@ -505,6 +505,29 @@ TEST_F(QueryTest, RefreshingTheCurrentRecordLeavesOtherPendingChanges) {
     EXPECT_THROW(q->refreshCurrentRecord({2}), DatasetError);
 }
 
+// What a grid model bound to a query tells its views: the fields whose column text changed, in
+// the order told, and how many changes only repaint (colours, no text).
+struct AvisosDaGrade {
+    DataSource ds;
+    DatasetModel model;
+    QStringList texto;
+    int soPintura = 0;
+    explicit AvisosDaGrade(Query* q) {
+        ds.setDataSet(q);
+        model.setDataSource(&ds);
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
+                    ++soPintura;
+                    return;
+                }
+                for (int c = de.column(); c <= ate.column(); ++c)
+                    texto << model.fieldAt(c)->fieldName().toLower();
+            });
+    }
+};
+
 // Columns read again for many records at once (after a routine changed them in the database):
 // taken as read, not as changes to write; what the user typed and has not written stays.
 TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
@@ -520,22 +543,7 @@ TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
     QObject::connect(q.get(), &Query::layoutReset, [&] { ++resets; });
     // A bound view learns that every cell may repaint but that only these columns' text changed
     // (a grid measuring its columns measures those alone).
-    DataSource ds;
-    ds.setDataSet(q.get());
-    DatasetModel model;
-    model.setDataSource(&ds);
-    QStringList textoMudou;
-    int repintaTudo = 0;
-    QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
-                         if (papeis.isEmpty() || papeis.contains(Qt::DisplayRole)) {
-                             for (int c = de.column(); c <= ate.column(); ++c)
-                                 textoMudou << model.fieldAt(c)->fieldName().toLower();
-                         } else if (de.row() == 0 && ate.row() == model.rowCount() - 1 &&
-                                    de.column() == 0 && ate.column() == model.columnCount() - 1) {
-                             ++repintaTudo;
-                         }
-                     });
+    AvisosDaGrade grade(q.get());
     execSql("UPDATE item SET nome = upper(nome), valor = valor + 1 WHERE id IN (1, 2)");
     TempQuery fresh;
     fresh->setSql({"select id, nome, valor from item where id in (1, 2)"});
@@ -545,8 +553,8 @@ TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(records, 0);
     EXPECT_EQ(resets, 0);
-    EXPECT_EQ(repintaTudo, 1);
-    EXPECT_EQ(textoMudou, QStringList({"nome", "valor"}));
+    EXPECT_EQ(grade.soPintura, 1);
+    EXPECT_EQ(grade.texto, QStringList({"nome", "valor"}));
     EXPECT_EQ(q->recNo(), 2);
     struct Esperado {
         int recNo;
@@ -611,36 +619,22 @@ TEST_F(QueryTest, RefreshingColumnsOfAbsentKeysAndTheRecordBeingEdited) {
     EXPECT_THROW(q->refreshColumns(*fresh, "id", {"nome"}), DatasetError);
 }
 
-// Every record takes the values when nothing is read (the database is known to hold them).
 // A value set in a record changes its own column's text only (the rest of the row repaints), so
 // a grid measuring its columns measures that one; posting the record tells every column again.
 TEST_F(QueryTest, AValueSetTellsViewsItsOwnColumnChanged) {
     auto q = itemQuery();
     q->open();
-    DataSource ds;
-    ds.setDataSet(q.get());
-    DatasetModel model;
-    model.setDataSource(&ds);
-    QStringList texto;
-    int soPintura = 0;
-    QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
-                         if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
-                             ++soPintura;
-                             return;
-                         }
-                         for (int c = de.column(); c <= ate.column(); ++c)
-                             texto << model.fieldAt(c)->fieldName().toLower();
-                     });
+    AvisosDaGrade grade(q.get());
     q->edit();
     q->fieldByName("valor")->setAsFloat(99.5);
-    EXPECT_EQ(texto, QStringList({"valor"}));
-    EXPECT_EQ(soPintura, 1);
-    texto.clear();
+    EXPECT_EQ(grade.texto, QStringList({"valor"}));
+    EXPECT_EQ(grade.soPintura, 1);
+    grade.texto.clear();
     q->post();
-    EXPECT_GE(texto.size(), model.columnCount()) << texto.join(',').toStdString();
+    EXPECT_GE(grade.texto.size(), grade.model.columnCount()) << grade.texto.join(',').toStdString();
 }
 
+// Every record takes the values when nothing is read (the database is known to hold them).
 TEST_F(QueryTest, RefreshingColumnsToKnownValuesReadsNothing) {
     auto q = itemQuery();
     q->open();
