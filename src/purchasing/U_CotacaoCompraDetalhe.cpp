@@ -635,14 +635,19 @@ void TF_CotacaoCompraDetalhe::focoMudou(QWidget* antes, QWidget* agora) {
     }
 }
 
-void TF_CotacaoCompraDetalhe::encostaPaineis() {
-    // A panel that grew (its numbers need the room) pushes the ones after it to the right.
+std::vector<PainelFornecedor*> TF_CotacaoCompraDetalhe::paineisNaTela() const {
     std::vector<PainelFornecedor*> visiveis;
     for (PainelFornecedor* p : paineis_)
         if (p->isVisibleTo(ScrollBoxConteudo))
             visiveis.push_back(p);
     std::sort(visiveis.begin(), visiveis.end(),
               [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
+    return visiveis;
+}
+
+void TF_CotacaoCompraDetalhe::encostaPaineis() {
+    // A panel that grew (its numbers need the room) pushes the ones after it to the right.
+    const std::vector<PainelFornecedor*> visiveis = paineisNaTela();
     int esquerda = 0;
     for (PainelFornecedor* p : visiveis) {
         if (p->x() != esquerda)
@@ -657,13 +662,7 @@ QList<QWidget*> TF_CotacaoCompraDetalhe::ordemTabulacao() const {
     // The process's header, the material list, then each supplier as it stands on the screen
     // (the buyer moves them): its prices, then its quotation's header.
     QList<QWidget*> ordem{DBEdit1, DBEdit3, DBCkB_Redespacho, cxGridDBTableView5};
-    std::vector<PainelFornecedor*> visiveis;
-    for (PainelFornecedor* p : paineis_)
-        if (p->isVisibleTo(ScrollBoxConteudo))
-            visiveis.push_back(p);
-    std::sort(visiveis.begin(), visiveis.end(),
-              [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
-    for (PainelFornecedor* p : visiveis)
+    for (PainelFornecedor* p : paineisNaTela())
         ordem << p->cxGridFor << p->edtLocalEntrega << p->edtPrazoEntrega << p->edtValidade
               << p->cmbPrazoPagamento << p->edtMoeda << p->rdgFretePorConta << p->edtValorFrete
               << p->edtObservacao << p->edtDesconto << p->edtTipoDesconto << p->edtAcrescimo

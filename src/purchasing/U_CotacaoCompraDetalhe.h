@@ -367,6 +367,8 @@ protected:
     QList<QWidget*> ordemTabulacao() const override;
     // The visible supplier panels side by side again, in the order they stand.
     void encostaPaineis();
+    // The visible supplier panels from left to right, as they stand (the buyer moves them).
+    std::vector<PainelFornecedor*> paineisNaTela() const;
     // The window.
     void retranslateUi() override;
 

@@ -614,12 +614,7 @@ void TF_CotacaoCompraDetalhe::moveAoLado(PainelFornecedor* p, int sentido) {
     if (!p)
         return;
     Painel = p;
-    std::vector<PainelFornecedor*> visiveis;
-    for (PainelFornecedor* q : paineis_)
-        if (q->isVisibleTo(ScrollBoxConteudo))
-            visiveis.push_back(q);
-    std::sort(visiveis.begin(), visiveis.end(),
-              [](PainelFornecedor* a, PainelFornecedor* b) { return a->x() < b->x(); });
+    std::vector<PainelFornecedor*> visiveis = paineisNaTela();
     const auto it = std::find(visiveis.begin(), visiveis.end(), p);
     if (it == visiveis.end())
         return;
