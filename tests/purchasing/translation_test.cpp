@@ -272,10 +272,12 @@ TEST_F(ListaIdiomaTest, CaptionsOfThePrintedOrderAreWholeInEveryLanguage) {
             EXPECT_LE(report::textWidth(l->font, l->text) + 2 * report::kTextPadding,
                       l->width() + 0.01)
                 << l->objectName().toStdString() << " " << l->text.toStdString();
-            for (Element* o : elementos)
-                if (o != e && std::abs(o->top() - e->top()) < 0.5 && o->left() > e->left())
+            for (Element* o : elementos) {
+                if (o != e && std::abs(o->top() - e->top()) < 0.5 && o->left() > e->left()) {
                     EXPECT_LE(e->right(), o->left() + 0.01)
                         << e->objectName().toStdString() << " / " << o->objectName().toStdString();
+                }
+            }
         }
     }
 }
