@@ -194,6 +194,14 @@ QString formatFloat(const QString& mask, double value) {
     return applySection(pos, value, value < 0);
 }
 
+bool maskGrowsWithMagnitude(const QString& mask) {
+    const std::vector<QString> texts = splitSections(mask);
+    if (texts.size() != 1)
+        return false;
+    const Section s = parseSection(texts[0]);
+    return s.hasDigits && s.prefix.isEmpty() && s.suffix.isEmpty() && s.minDec == s.maxDec;
+}
+
 QString floatToStr(double value) {
     if (std::isnan(value))
         return QStringLiteral("NAN");

@@ -16,6 +16,12 @@ inline constexpr QChar kThousandSeparator = QLatin1Char('.');
 // Halves round away from zero on the value's 15 significant digits, as a buyer would expect.
 QString formatFloat(const QString& mask, double value);
 
+// Whether the text a mask gives a number only grows with the number's magnitude and its sign:
+// one section of digits with a fixed number of decimals and no text of its own (",0.00", "0").
+// Digits being of one width, the widest text of a set of numbers is then that of its least or of
+// its greatest, and the others need not be formatted to be measured.
+bool maskGrowsWithMagnitude(const QString& mask);
+
 // Plain number in the Brazilian form with as many decimals as needed (no grouping).
 QString floatToStr(double value);
 

@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace compras::framework {
 
@@ -707,27 +708,112 @@ int TcxGridDBTableView::margensDaCelula() const {
     return (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
 }
 
+namespace {
+
+// Whether every digit is as wide as the others (true of the fonts made for figures): then texts
+// that differ only in their digits are equally wide.
+bool digitosDeUmaLargura(const QFontMetrics& fm) {
+    const int zero = fm.horizontalAdvance(QLatin1Char('0'));
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) != zero)
+            return false;
+    return true;
+}
+
+// The text with each of its digits written as 0.
+QString formaDoTexto(QString texto) {
+    for (QChar& c : texto)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            c = QLatin1Char('0');
+    return texto;
+}
+
+} // namespace
+
+// The widest text (without margins) of a column of numbers whose text only grows with their
+// magnitude and sign, from the least and the greatest of its values alone: a list of 1 000 items
+// shown in 31 grids is otherwise formatted and laid out number by number. Nothing when the
+// column's texts do not follow its values so (a text of its own, decimals that vary, values
+// that are not numbers); digits must be of one width.
+std::optional<int> TcxGridDBTableView::larguraPelosExtremos(int coluna, int primeiraLinha,
+                                                            int ultimaLinha,
+                                                            const QFontMetrics& fm) const {
+    TcxGridColumn* c = Columns(coluna);
+    data::Field* f = c ? c->Field() : nullptr;
+    data::Query* q = dataSet();
+    if (!f || !q || f->index() < 0 || f->onGetText || f->onValueText ||
+        c->EditKind() == TcxEditKind::CheckBox)
+        return std::nullopt;
+    const QString& mascara = c->DisplayFormat().isEmpty() ? f->displayFormat() : c->DisplayFormat();
+    if (!mascara.isEmpty() && !data::maskGrowsWithMagnitude(mascara))
+        return std::nullopt;
+    int menor = -1, maior = -1;
+    double vMenor = 0, vMaior = 0;
+    for (int r = primeiraLinha; r <= ultimaLinha; ++r) {
+        const QVariant v = q->rowValue(r, f->index());
+        if (data::isNull(v))
+            continue;
+        const data::FieldType tipo = data::typeOfVariant(v);
+        // Without a mask a fractional number shows as many decimals as it has.
+        if (tipo != data::FieldType::Integer && tipo != data::FieldType::LargeInt &&
+            (tipo != data::FieldType::Float || mascara.isEmpty()))
+            return std::nullopt;
+        const double x = v.toDouble();
+        if (!std::isfinite(x))
+            return std::nullopt;
+        if (menor < 0 || x < vMenor)
+            menor = r, vMenor = x;
+        if (maior < 0 || x > vMaior)
+            maior = r, vMaior = x;
+    }
+    int largura = 0;
+    for (int r : {menor, maior})
+        if (r >= 0)
+            largura = std::max(
+                largura,
+                fm.horizontalAdvance(model()->index(r, coluna).data(Qt::DisplayRole).toString()));
+    return largura;
+}
+
 // Widens the kept widest values of the columns measured so far with the cells of the rows and
 // columns given (a kept value only grows until the data is read again); true when one grew.
 bool TcxGridDBTableView::mede(int primeiraLinha, int ultimaLinha, int primeiraColuna,
                               int ultimaColuna) const {
     if (!model() || primeiraLinha < 0)
         return false;
+    ultimaLinha = std::min(ultimaLinha, model()->rowCount() - 1);
+    if (ultimaLinha < primeiraLinha)
+        return false;
     bool cresceu = false;
     const QFontMetrics fm(font());
     const int margens = margensDaCelula();
+    const bool digitos = digitosDeUmaLargura(fm);
+    // Texts of one shape are laid out once (the same text once, when digits differ in width).
+    QHash<QString, int> larguraDaForma;
+    auto largura = [&](const QString& texto) {
+        const QString forma = digitos ? formaDoTexto(texto) : texto;
+        auto it = larguraDaForma.constFind(forma);
+        if (it == larguraDaForma.constEnd())
+            it = larguraDaForma.insert(forma, fm.horizontalAdvance(forma));
+        return *it;
+    };
     for (int coluna = primeiraColuna; coluna <= ultimaColuna; ++coluna) {
         auto medida = larguraDados_.find(coluna);
         if (medida == larguraDados_.end())
             continue; // measured whole when first asked for
-        for (int r = primeiraLinha; r <= ultimaLinha && r < model()->rowCount(); ++r) {
-            const int largura =
-                fm.horizontalAdvance(model()->index(r, coluna).data(Qt::DisplayRole).toString()) +
-                margens;
-            if (largura > *medida) {
-                *medida = largura;
-                cresceu = true;
-            }
+        int maior = 0;
+        if (const std::optional<int> extremos =
+                digitos ? larguraPelosExtremos(coluna, primeiraLinha, ultimaLinha, fm)
+                        : std::nullopt) {
+            maior = *extremos;
+        } else {
+            for (int r = primeiraLinha; r <= ultimaLinha; ++r)
+                maior = std::max(
+                    maior, largura(model()->index(r, coluna).data(Qt::DisplayRole).toString()));
+        }
+        if (maior + margens > *medida) {
+            *medida = maior + margens;
+            cresceu = true;
         }
     }
     return cresceu;

@@ -8,10 +8,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 
@@ -238,6 +240,8 @@ private:
     int larguraMinima(int column) const;
     int margensDaCelula() const;
     bool mede(int primeiraLinha, int ultimaLinha, int primeiraColuna, int ultimaColuna) const;
+    std::optional<int> larguraPelosExtremos(int coluna, int primeiraLinha, int ultimaLinha,
+                                            const QFontMetrics& fm) const;
     // The widest value shown in each model column measured so far (margins included).
     mutable QHash<int, int> larguraDados_;
     // Each measured column's title and its width (without margins).

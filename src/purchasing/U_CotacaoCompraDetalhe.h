@@ -418,6 +418,8 @@ private:
     // Runs f with the reopening of the item list that each saved supplier asks for done once,
     // at the end (also when f fails).
     void comReaberturaUnica(const std::function<void()>& f);
+    // The formats of the item list's money columns for n suppliers (before or after it opens).
+    void formataCamposDoMaterial(int n);
     // Which of position n's item columns take typing: those of an open quotation (as the first
     // row shows it).
     void aplicaColunasEditaveis(int n);

@@ -436,6 +436,7 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
             .setAsString(Q_VerificaConversao->fieldByName(QStringLiteral("CONVERTER"))->asString());
     }
     indices_.clear();
+    formataCamposDoMaterial(n);
     Q_Material->open();
     if (!codigoAtual.isEmpty())
         Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), codigoAtual);
@@ -484,21 +485,10 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
     if (FInserindoFornecedor)
         return;
     const int n = nFornecedores_;
-    const QString dinheiro = QStringLiteral(",0.00");
-    for (const char* campo : {"MENOR_VALOR", "TOTAL_MENOR_VALOR", "VALOR_ULTIMA_COMPRA"})
-        if (data::Field* f = Q_Material->findField(QString::fromLatin1(campo)))
-            f->setDisplayFormat(dinheiro);
-    static const char* const kDinheiro[] = {"VALOR_IMPOSTO",   "PERCENTUAL_ICMS", "VALOR_TOTAL",
-                                            "VALOR_ACRESCIMO", "VALOR_DESCONTO",  "VALOR_ICMS_ST"};
+    formataCamposDoMaterial(n);
     const bool vazio = Q_Material->isEmpty();
-    for (int i = 1; i <= n; ++i) {
-        const QString s = QStringLiteral("_%1").arg(i);
-        for (const char* campo : kDinheiro)
-            Q_Material->fieldByName(QString::fromLatin1(campo) + s)->setDisplayFormat(dinheiro);
-        Q_Material->fieldByName(QStringLiteral("VALOR_UNITARIO") + s)
-            ->setDisplayFormat(QStringLiteral(",0.00000"));
+    for (int i = 1; i <= n; ++i)
         aplicaColunasEditaveis(i);
-    }
     ligaCamposDoMaterial();
     if (Q_Parametros->isEmpty() ||
         Q_Parametros->fieldByName(QStringLiteral("UTILIZA_NORMATIVA_BRC"))->asInteger() != 1) {
@@ -513,6 +503,23 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
             int(Q_Material->fieldByName(QStringLiteral("ITENS_BRC_RASTREADO"))->asInteger());
         imgBRCFOOD->setVisible(rastreados > 0);
         FItensRastreados = rastreados;
+    }
+}
+
+// The money columns' formats. Given before the list is opened as well: a format given to an open
+// list has every grid showing the column measure its 1 000 texts again.
+void TF_CotacaoCompraDetalhe::formataCamposDoMaterial(int n) {
+    const QString dinheiro = QStringLiteral(",0.00");
+    for (const char* campo : {"MENOR_VALOR", "TOTAL_MENOR_VALOR", "VALOR_ULTIMA_COMPRA"})
+        Q_Material->addField(QString::fromLatin1(campo))->setDisplayFormat(dinheiro);
+    static const char* const kDinheiro[] = {"VALOR_IMPOSTO",   "PERCENTUAL_ICMS", "VALOR_TOTAL",
+                                            "VALOR_ACRESCIMO", "VALOR_DESCONTO",  "VALOR_ICMS_ST"};
+    for (int i = 1; i <= n; ++i) {
+        const QString s = QStringLiteral("_%1").arg(i);
+        for (const char* campo : kDinheiro)
+            Q_Material->addField(QString::fromLatin1(campo) + s)->setDisplayFormat(dinheiro);
+        Q_Material->addField(QStringLiteral("VALOR_UNITARIO") + s)
+            ->setDisplayFormat(QStringLiteral(",0.00000"));
     }
 }
 
