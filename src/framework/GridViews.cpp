@@ -344,9 +344,9 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaintFooter);
     // Numbers are never cut: the widths follow the data.
     // The widest value of each column is kept: a change of some cells measures only those.
+    // (The titles' widths stay: they are kept with the text each title had.)
     auto tudoDeNovo = [this] {
         larguraDados_.clear();
-        larguraTitulos_.clear();
         fitColumns();
     };
     connect(m, &QAbstractItemModel::modelReset, this, tudoDeNovo);
@@ -687,9 +687,10 @@ int TcxGridDBTableView::larguraMinima(int column) const {
     // only when its text changed; the header never makes a column narrower than its least
     // section, so that counts too.
     const QHeaderView* h = horizontalHeader();
+    const QString texto = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     auto kept = larguraTitulos_.find(column);
-    if (kept == larguraTitulos_.end() || kept->first != c->Caption())
-        kept = larguraTitulos_.insert(column, {c->Caption(), h->sectionSizeHint(column)});
+    if (kept == larguraTitulos_.end() || kept->first != texto)
+        kept = larguraTitulos_.insert(column, {texto, h->sectionSizeHint(column)});
     const int titulo = std::max(h->isHidden() ? 8 : kept->second, h->minimumSectionSize());
     data::Field* f = c->Field();
     if (!f || !f->isNumeric())

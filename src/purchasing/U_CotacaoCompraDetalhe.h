@@ -178,6 +178,7 @@ public:
     void PosicionaPaineisFornecedores(bool AOcultarTodos);
     void OpenQueryFornecedor();
     void Q_FornecedorAfterOpen(PainelFornecedor* p);
+    void abreFornecedores(int n);
     // The panel as its supplier's row stands: closed or open, status picture, freight, credit.
     void mostraSituacaoDoFornecedor(PainelFornecedor* p);
 
@@ -450,6 +451,7 @@ private:
     int nFornecedores_ = 0;                          // as last counted
     bool somenteLeitura_ = false;
     bool fechando_ = false;
+    bool abrindoFornecedores_ = false; // the positions' rows are being opened together
     int adiaReabertura_ = 0;
     bool reaberturaPendente_ = false;
     bool linhaRelida_ = false; // atualizaFornecedor read the supplier's row again

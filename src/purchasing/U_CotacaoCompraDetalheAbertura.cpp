@@ -325,18 +325,11 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
         }
     } reposiciona{this};
     const int n = TotalFornecedores(true);
-    const QVariant ano = processo(QStringLiteral("ANO_PROCESSO"));
-    const QVariant numero = processo(QStringLiteral("NUMERO_PROCESSO"));
+    abreFornecedores(n);
     int esquerda = 0;
     for (int i = 1; i <= n; ++i) {
-        CriaPainelFornecedor(i);
         PainelFornecedor* p = painelFornecedor(i);
         Query* q = p->Q_Fornecedor;
-        q->close();
-        q->paramByName(QStringLiteral("ano_processo")).setValue(ano);
-        q->paramByName(QStringLiteral("numero_processo")).setValue(numero);
-        q->paramByName(QStringLiteral("ordem")).setAsInteger(i);
-        q->open();
         const bool temLinha = !q->isEmpty();
         p->txtRazaoFornecedor->setText(
             temLinha ? q->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->asString()
@@ -359,6 +352,33 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
     }
 }
 
+// The rows of positions 1 to n and their payment conditions, in two round trips (not two per
+// supplier).
+void TF_CotacaoCompraDetalhe::abreFornecedores(int n) {
+    const QVariant ano = processo(QStringLiteral("ANO_PROCESSO"));
+    const QVariant numero = processo(QStringLiteral("NUMERO_PROCESSO"));
+    std::vector<Query*> fornecedores, prazos;
+    for (int i = 1; i <= n; ++i) {
+        CriaPainelFornecedor(i);
+        PainelFornecedor* p = painelFornecedor(i);
+        Query* q = p->Q_Fornecedor;
+        q->close();
+        q->paramByName(QStringLiteral("ano_processo")).setValue(ano);
+        q->paramByName(QStringLiteral("numero_processo")).setValue(numero);
+        q->paramByName(QStringLiteral("ordem")).setAsInteger(i);
+        fornecedores.push_back(q);
+        prazos.push_back(p->Q_PrazoPagamento);
+    }
+    {
+        struct Juntos {
+            bool& f;
+            ~Juntos() { f = false; }
+        } juntos{abrindoFornecedores_ = true};
+        Query::openTogether(fornecedores);
+    }
+    Query::openTogether(prazos);
+}
+
 void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
     Query& DataSet = *p->Q_Fornecedor;
     p->Q_PrazoPagamento->close();
@@ -366,7 +386,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
         .setValue(DataSet.isEmpty()
                       ? QVariant(0)
                       : DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->value());
-    p->Q_PrazoPagamento->open();
+    if (!abrindoFornecedores_) // otherwise opened with the other positions' (abreFornecedores)
+        p->Q_PrazoPagamento->open();
     if (DataSet.isEmpty())
         return;
     mostraSituacaoDoFornecedor(p);

@@ -346,4 +346,56 @@ TEST_F(GridViewTest, DraggedWidthIsKeptForTheNextOpening) {
     EXPECT_LT(outra->horizontalHeader()->sectionSize(0), arrastada);
 }
 
+// A column of numbers is as wide as its widest text, whatever decides it: the most negative value,
+// a value that rounds to one more digit, a negative that rounds to zero (no sign), whole numbers
+// without a mask, or texts that do not follow the magnitude (decimals without a mask or that
+// vary, a text after the number) - and no wider. The view is too narrow, so each column is at its
+// least; the titles are narrower than the numbers.
+TEST_F(GridViewTest, NumberColumnIsAsWideAsItsWidestText) {
+    Query numeros(nullptr, "Q_Numeros");
+    numeros.setSql({"select * from (values (12.5, 1, 7, 0.125::float8, 2.5, 1.25, -0.001),",
+                    "  (-999.996, 999999.995, -12, 1000.5::float8, 10, 100.5, null),",
+                    "  (999.994, 5, 123456, 3::float8, null, 7, null),",
+                    "  (null, null, null, null, 100.25, null, 0.5))",
+                    "  t(dinheiro, arredonda, inteiro, fracao, peso, variavel, quasezero)"});
+    DataSource fonte(nullptr, "DS_Numeros");
+    fonte.setDataSet(&numeros);
+    struct Caso {
+        const char* campo;
+        const char* mascara;
+        const char* maisLargo;
+    };
+    const Caso casos[] = {
+        {"dinheiro", ",0.00", "-1.000,00"}, {"arredonda", ",0.00", "1.000.000,00"},
+        {"inteiro", "", "123456"},          {"fracao", "", "1000,5"},
+        {"peso", "0.00' kg'", "100,25 kg"}, {"variavel", "0.##", "100,5"},
+        {"quasezero", ",0.00", "0,50"},
+    };
+    auto* v = new TcxGridDBTableView(&janela, "cxGridNumeros");
+    janela.layout()->addWidget(v);
+    v->setDataSource(&fonte);
+    v->BeginUpdate();
+    for (const Caso& c : casos)
+        v->addColumn(QStringLiteral("col_") + c.campo, c.campo, "n", 10)
+            ->setDisplayFormat(QString::fromLatin1(c.mascara));
+    v->EndUpdate();
+    v->setColumnAutoWidth(true);
+    numeros.open();
+    janela.resize(60, janela.height());
+    janela.show();
+    QApplication::processEvents();
+    const int margens =
+        (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) * 2 + 2;
+    for (int c = 0; c < int(std::size(casos)); ++c) {
+        SCOPED_TRACE(casos[c].campo);
+        int maior = 0;
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            maior = std::max(maior, v->fontMetrics().horizontalAdvance(
+                                        v->model()->index(r, c).data().toString()));
+        EXPECT_EQ(maior, v->fontMetrics().horizontalAdvance(casos[c].maisLargo));
+        EXPECT_GT(maior + margens, v->horizontalHeader()->sectionSizeHint(c));
+        EXPECT_EQ(v->horizontalHeader()->sectionSize(c), maior + margens);
+    }
+}
+
 } // namespace
