@@ -368,7 +368,7 @@ void Query::close() {
         return;
     fire(beforeClose);
     store_.reset();
-    rows_.clear();
+    decltype(rows_)().swap(rows_); // its memory too, for the next dataset (or this one reopened)
     deleted_.clear();
     editBuf_.clear();
     editTouched_.clear();

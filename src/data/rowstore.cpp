@@ -38,11 +38,15 @@ struct Reserva {
             }
         return nullptr;
     }
-    bool keep(void* p, size_t size) {
+    bool keep(void* p, size_t size) noexcept {
         std::lock_guard<std::mutex> lock(mutex);
         if (bytes + size > kKeptAtMost)
             return false;
-        chunks.emplace_back(p, size);
+        try {
+            chunks.emplace_back(p, size);
+        } catch (const std::bad_alloc&) {
+            return false; // given back to the system instead
+        }
         bytes += size;
         return true;
     }
