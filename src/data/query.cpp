@@ -36,7 +36,12 @@ QDate parseIsoDate(const char* s, int len) {
 // reading date-time columns): the offset of each hour is looked up once.
 QDateTime localDateTime(QDate d, QTime t) {
     static QHash<qint64, int> offsets;
+    // A column of date-times read in order mostly repeats the hour of the value before it.
+    static qint64 lastKey = -1;
+    static int lastOffset = 0;
     const qint64 key = d.toJulianDay() * 24 + t.hour();
+    if (key == lastKey)
+        return QDateTime(d, t, Qt::OffsetFromUTC, lastOffset);
     auto it = offsets.constFind(key);
     int offset;
     if (it == offsets.constEnd()) {
@@ -47,6 +52,8 @@ QDateTime localDateTime(QDate d, QTime t) {
     } else {
         offset = *it;
     }
+    lastKey = key;
+    lastOffset = offset;
     return QDateTime(d, t, Qt::OffsetFromUTC, offset);
 }
 
@@ -191,12 +198,12 @@ void Query::open() {
         parsedValid_ = true;
     }
     std::unique_ptr<RowStore> store;
-    std::vector<const char*> blocks;
+    std::vector<const char*, KeptAllocator<const char*>> blocks;
     std::vector<ColumnInfo> columns;
     if (builder_) {
         BuiltResult built = builder_(*this);
         store = std::move(built.store_);
-        blocks = std::move(built.rows_);
+        blocks.assign(built.rows_.begin(), built.rows_.end());
         columns = std::move(built.columns_);
     } else {
         ResultPtr meta = db->execStreaming(parsed_, bindFor(parsed_.paramNames), [&](PGresult* r) {
@@ -208,7 +215,7 @@ void Query::open() {
             throw DatasetError(QStringLiteral("A instrução não retornou registros"));
         columns = BuiltResult::columnsOf(meta.get());
     }
-    std::vector<Row> rows(blocks.size());
+    std::vector<Row, KeptAllocator<Row>> rows(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
         rows[i].data = blocks[i];
         rows[i].id = nextId_++;
@@ -361,7 +368,7 @@ void Query::close() {
         return;
     fire(beforeClose);
     store_.reset();
-    rows_.clear();
+    decltype(rows_)().swap(rows_); // its memory too, for the next dataset (or this one reopened)
     deleted_.clear();
     editBuf_.clear();
     editTouched_.clear();

@@ -284,7 +284,8 @@ private:
     std::vector<std::unique_ptr<Field>> allFields_;
     std::vector<Field*> active_;
     FieldIndex fieldIndex_; // the active fields by name
-    std::vector<Row> rows_;
+    // A large list of records lives in kept memory, as the row store's blocks do (rowstore.h).
+    std::vector<Row, KeptAllocator<Row>> rows_;
     std::vector<Row> deleted_;
     int current_ = -1;
     bool bof_ = true;

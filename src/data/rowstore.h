@@ -12,6 +12,22 @@ typedef struct pg_result PGresult;
 
 namespace compras::data {
 
+// Memory for what a large dataset holds as long as it is open (its record blocks, its list of
+// records): large pieces come from the pieces kept when an earlier dataset closed, mapped in
+// already, so that reading a large result does not fault in fresh pages one by one - which on
+// these machines costs about as much as converting the values. Small pieces come from the heap.
+void* takeKeptMemory(size_t bytes);
+void giveKeptMemory(void* p, size_t bytes) noexcept;
+
+template <class T> struct KeptAllocator {
+    using value_type = T;
+    KeptAllocator() = default;
+    template <class U> KeptAllocator(const KeptAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(takeKeptMemory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { giveKeptMemory(p, n * sizeof(T)); }
+    template <class U> bool operator==(const KeptAllocator<U>&) const noexcept { return true; }
+};
+
 // One cell's text as it is handed to the store (text null: a Null cell).
 struct CellText {
     const char* text = nullptr;
@@ -50,9 +66,18 @@ private:
     struct Chunk {
         char* memory;
         size_t size;
-        bool mapped;
+    };
+    // Where a record can be written: `size` bytes at `at`, in the current chunk or, for a huge
+    // record, in a block of its own. Nothing is taken until commit().
+    struct Room {
+        char* at;
+        size_t size;
+        bool own;
     };
     static const quint32* header(const char* row) { return reinterpret_cast<const quint32*>(row); }
+    Room room(size_t bytes);
+    void commit(const Room& room, size_t bytes);
+    Room moveRecord(const Room& from, size_t written, size_t total);
     char* allocate(size_t bytes);
     char* newChunk(size_t size);
 

@@ -763,4 +763,57 @@ TEST_F(QueryTest, FailingStatementOfABatchKeepsTheTransactionUsable) {
     EXPECT_EQ(PQntuples(inteiros[0].get()), 4);
 }
 
+// Large results live in memory kept from datasets closed before: two open at once over what a
+// closed one left must each keep their own records, also through changes, their cancelling and a
+// re-read.
+TEST_F(QueryTest, LargeResultsOpenAtOnceKeepTheirOwnRecords) {
+    const QStringList sql{"select g as id, 'texto ' || g as nome, g * 1.5 as valor",
+                          "  from generate_series(1, :n) g order by g"};
+    auto abre = [&](int n) {
+        auto q = std::make_unique<Query>(nullptr, QStringLiteral("Q_Grande"));
+        q->setSql(sql);
+        q->paramByName("n").setAsInteger(n);
+        q->setCachedUpdates(true);
+        q->open();
+        return q;
+    };
+    auto confere = [](Query& q, int n) {
+        ASSERT_EQ(q.recordCount(), n);
+        int esperado = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            ++esperado;
+            ASSERT_EQ(q.fieldByName("id")->asInteger(), esperado);
+            ASSERT_EQ(q.fieldByName("nome")->asString(), QStringLiteral("texto %1").arg(esperado));
+            ASSERT_DOUBLE_EQ(q.fieldByName("valor")->asFloat(), esperado * 1.5);
+        }
+        EXPECT_EQ(esperado, n);
+    };
+    abre(60000)->close(); // its memory is kept for the next ones
+    auto grande = abre(50000);
+    auto outra = abre(30000);
+    confere(*grande, 50000);
+    confere(*outra, 30000);
+
+    ASSERT_TRUE(grande->locate("id", 40000));
+    grande->edit();
+    grande->fieldByName("nome")->setAsString(QStringLiteral("mudado"));
+    grande->post();
+    grande->first();
+    grande->deleteRecord();
+    grande->append();
+    grande->fieldByName("id")->setAsInteger(50001);
+    grande->post();
+    ASSERT_TRUE(grande->locate("id", 40000));
+    EXPECT_EQ(grande->fieldByName("nome")->asString(), QStringLiteral("mudado"));
+    EXPECT_EQ(grande->recordCount(), 50000);
+    grande->cancelUpdates();
+    confere(*grande, 50000);
+    confere(*outra, 30000);
+
+    grande->paramByName("n").setAsInteger(20000);
+    grande->refresh(); // read again into memory the earlier reading gave back
+    confere(*grande, 20000);
+    confere(*outra, 30000);
+}
+
 } // namespace
