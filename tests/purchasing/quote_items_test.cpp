@@ -126,16 +126,16 @@ TEST_F(WorkspaceTest, APriceTellsEachGridOnce) {
         QObject ouvinte;
         auto escuta = [&](compras::data::DBGrid* grade, Avisos& a) {
             compras::data::DatasetModel* m = grade->datasetModel();
-            QObject::connect(m, &QAbstractItemModel::dataChanged, &ouvinte,
-                             [&a, m](const QModelIndex& de, const QModelIndex& ate,
-                                     const QList<int>& papeis) {
-                                 if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
-                                     ++a.pintura;
-                                     return;
-                                 }
-                                 for (int c = de.column(); c <= ate.column(); ++c)
-                                     a.texto << m->fieldAt(c)->fieldName();
-                             });
+            QObject::connect(
+                m, &QAbstractItemModel::dataChanged, &ouvinte,
+                [&a, m](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                    if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
+                        ++a.pintura;
+                        return;
+                    }
+                    for (int c = de.column(); c <= ate.column(); ++c)
+                        a.texto << m->fieldAt(c)->fieldName().toUpper();
+                });
         };
         escuta(w->cxGridDBTableView5, avisos[0]);
         for (int i = 1; i <= 3; ++i)
