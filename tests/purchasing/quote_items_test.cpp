@@ -134,7 +134,8 @@ TEST_F(WorkspaceTest, APriceTellsEachGridOnce) {
                         return;
                     }
                     for (int c = de.column(); c <= ate.column(); ++c)
-                        a.texto << m->fieldAt(c)->fieldName().toUpper();
+                        if (compras::data::Field* f = m->fieldAt(c))
+                            a.texto << f->fieldName().toUpper();
                 });
         };
         escuta(w->cxGridDBTableView5, avisos[0]);
