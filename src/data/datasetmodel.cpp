@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QSet>
 #include <QStyle>
 #include <QToolTip>
 
@@ -36,31 +35,11 @@ void DatasetModel::connectDataSet() {
     connected_ = dataSet();
     if (Query* q = connected_) {
         connect(q, &Query::layoutReset, this, &DatasetModel::reset);
-        // A value set in the record (typed, or computed from one typed) changes its own
-        // column's text: the rest of the row only repaints (colours and figures drawn from the
-        // changed values), so that views measuring their columns' text measure that column
-        // alone — with 30 suppliers one price sets dozens of values, each seen by every grid.
-        // Columns whose text is computed from the record follow every change. Other changes of
-        // the record (posted, cancelled, read again) may change any column's text.
-        auto camposMudados = std::make_shared<QSet<const Field*>>();
-        connect(q, &Query::fieldChanged, this,
-                [camposMudados](Field* f) { camposMudados->insert(f); });
-        connect(q, &Query::recordChanged, this, [this, camposMudados](int row) {
-            const QSet<const Field*> mudados = std::exchange(*camposMudados, {});
-            if (row < 0 || row >= rowCount() || columnCount() <= 0)
-                return;
-            const QModelIndex inicio = index(row, 0), fim = index(row, columnCount() - 1);
-            if (mudados.isEmpty()) {
-                emit dataChanged(inicio, fim);
-                return;
-            }
-            emit dataChanged(inicio, fim,
-                             {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole,
-                              Qt::DecorationRole, Qt::CheckStateRole});
-            for (int c = 0; c < columnCount(); ++c)
-                if (const Field* f = fieldAt(c); f && (mudados.contains(f) || f->onGetText))
-                    emit dataChanged(index(row, c), index(row, c));
+        connect(q, &Query::recordChanged, this, [this](int row) {
+            if (row >= 0 && row < rowCount() && columnCount() > 0)
+                emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
+        connect(q, &Query::valuesChanged, this, &DatasetModel::valuesChanged);
         connect(q, &Query::valuesRefreshed, this, &DatasetModel::valuesRefreshed);
         connect(q, &Query::rowInserted, this, [this](int row) {
             beginInsertRows(QModelIndex(), row, row);
@@ -111,6 +90,31 @@ int DatasetModel::columnOfField(const QString& fieldName) const {
         if (list[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+// Values set in the record (typed, or computed from one typed) change their own columns' text:
+// the rest of the row only repaints (colours and figures drawn from the changed values), so that
+// views measuring their columns' text measure those columns alone - with 30 suppliers one price
+// sets dozens of values, each seen by every grid. Columns whose text is computed from the record
+// follow every change. Neighbouring changed columns go as one range.
+void DatasetModel::valuesChanged(int row, const QList<Field*>& fields) {
+    const int colunas = columnCount();
+    if (row < 0 || row >= rowCount() || colunas <= 0)
+        return;
+    emit dataChanged(index(row, 0), index(row, colunas - 1),
+                     {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::DecorationRole,
+                      Qt::CheckStateRole});
+    int inicio = -1;
+    for (int c = 0; c <= colunas; ++c) {
+        const Field* f = c < colunas ? fieldAt(c) : nullptr;
+        const bool mudou = f && (f->onGetText || fields.contains(f));
+        if (mudou && inicio < 0)
+            inicio = c;
+        if (!mudou && inicio >= 0) {
+            emit dataChanged(index(row, inicio), index(row, c - 1));
+            inicio = -1;
+        }
+    }
 }
 
 // Colours may follow any changed value (a winner's cells), so every cell repaints; only the

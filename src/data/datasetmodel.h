@@ -74,6 +74,7 @@ private:
     const GridColumn* columnSpec(int column) const;
     void connectDataSet();
     void valuesRefreshed(const QStringList& fieldNames);
+    void valuesChanged(int row, const QList<Field*>& fields);
 
     QPointer<DataSource> source_;
     QPointer<Query> connected_;

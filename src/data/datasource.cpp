@@ -13,13 +13,14 @@ Query* DataSource::dataSet() const {
 }
 
 void DataSource::setDataSet(Query* q) {
-    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_, &c8_, &c9_})
+    for (auto* c : {&c1_, &c2_, &c3_, &c4_, &c5_, &c6_, &c7_, &c8_, &c9_, &c10_})
         disconnect(*c);
     dataSet_ = q;
     if (q) {
         c1_ = connect(q, &Query::layoutReset, this, &DataSource::recordChanged);
         c2_ = connect(q, &Query::currentChanged, this, &DataSource::recordChanged);
         c3_ = connect(q, &Query::recordChanged, this, [this](int) { emit recordChanged(); });
+        c10_ = connect(q, &Query::valuesChanged, this, [this] { emit recordChanged(); });
         c4_ = connect(q, &Query::stateChanged, this, &DataSource::stateChanged);
         c5_ = connect(q, &Query::updateRecordRequested, this, &DataSource::updateData);
         c6_ = connect(q, &Query::activeChanged, this, &DataSource::recordChanged);

@@ -36,7 +36,7 @@ signals:
 
 private:
     QPointer<Query> dataSet_;
-    QMetaObject::Connection c1_, c2_, c3_, c4_, c5_, c6_, c7_, c8_, c9_;
+    QMetaObject::Connection c1_, c2_, c3_, c4_, c5_, c6_, c7_, c8_, c9_, c10_;
     bool autoEdit_ = true;
 };
 

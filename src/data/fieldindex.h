@@ -47,9 +47,12 @@ public:
         if (slots_.empty())
             return nullptr;
         const size_t h = hash(name);
+        // Comparing without regard to case folds every character and costs several times the
+        // hash: a name asked for as the field holds it is matched first.
         for (size_t i = h & mask_; slots_[i].field; i = (i + 1) & mask_)
             if (slots_[i].hash == h &&
-                QStringView(*slots_[i].name).compare(name, Qt::CaseInsensitive) == 0)
+                (QStringView(*slots_[i].name) == name ||
+                 QStringView(*slots_[i].name).compare(name, Qt::CaseInsensitive) == 0))
                 return slots_[i].field;
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <libpq-fe.h>
 #include <unordered_set>
+#include <utility>
 
 namespace compras::data {
 
@@ -550,15 +551,16 @@ void Query::setCurrentValue(Field& f, const QVariant& v) {
     }
     if (f.onValidate)
         f.onValidate(f, nv);
+    // The value and what its onChange sets in turn reach bound views together.
+    ChangesBatch lote(*this);
     const QVariant antes = editBuf_[size_t(f.index_)];
     const char tocado = editTouched_[size_t(f.index_)];
+    const bool mudou = f.isBlob() || !variantsEqual(antes, nv);
     editBuf_[size_t(f.index_)] = nv;
     editTouched_[size_t(f.index_)] = 1;
     editModified_ = true;
-    if (!disableCount_) {
-        emit fieldChanged(&f);
-        emit recordChanged(current_);
-    }
+    if (mudou)
+        noteValueChanged(f);
     if (!f.onChange)
         return;
     try {
@@ -568,15 +570,40 @@ void Query::setCurrentValue(Field& f, const QVariant& v) {
         // refused with them: the field and what follows from it go back to what they were.
         editBuf_[size_t(f.index_)] = antes;
         editTouched_[size_t(f.index_)] = tocado;
-        if (!disableCount_) {
-            emit fieldChanged(&f);
-            emit recordChanged(current_);
-        }
         try {
             f.onChange(f);
         } catch (const InvalidValueError&) {
         }
         throw;
+    }
+}
+
+void Query::noteValueChanged(const Field& f) {
+    if (disableCount_)
+        return; // enabling the controls again tells the views everything
+    if (batchRow_ != current_)
+        flushValuesChanged(); // an onChange that moved to another record
+    batchRow_ = current_;
+    Field* campo = active_[size_t(f.index_)];
+    if (!batchFields_.contains(campo))
+        batchFields_.append(campo);
+}
+
+void Query::flushValuesChanged() {
+    const int row = std::exchange(batchRow_, -1);
+    const QList<Field*> campos = std::exchange(batchFields_, {});
+    if (row >= 0 && !campos.isEmpty() && !disableCount_)
+        emit valuesChanged(row, campos);
+}
+
+Query::ChangesBatch::~ChangesBatch() {
+    if (--q_.batchDepth_ > 0)
+        return;
+    // Closed while an error unwinds too (a refused value put back): views must not be left
+    // showing what the record no longer holds, and a slot's failure must not end the program.
+    try {
+        q_.flushValuesChanged();
+    } catch (...) {
     }
 }
 

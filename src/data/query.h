@@ -158,6 +158,22 @@ public:
     QStringList refreshColumns(const QStringList& columns, const QVariantList& values);
     // Posts a modified record being edited, cancels an unmodified one (as moving does).
     void checkBrowseMode();
+
+    // While a batch is open, values set in the record being edited are kept back from bound
+    // views: when the outermost batch closes they hear once (valuesChanged) which fields of the
+    // record changed. A value set with its consequences (the fields its onChange sets in turn)
+    // is one batch of its own; a screen setting many values in a row opens one around them, so
+    // that 31 grids repaint a recomputed row once instead of once per value. Batches nest.
+    class ChangesBatch {
+    public:
+        explicit ChangesBatch(Query& q) : q_(q) { ++q_.batchDepth_; }
+        ~ChangesBatch();
+        ChangesBatch(const ChangesBatch&) = delete;
+        ChangesBatch& operator=(const ChangesBatch&) = delete;
+
+    private:
+        Query& q_;
+    };
     // Asks bound editors to write what they hold into the fields (before posting).
     void updateRecord();
 
@@ -199,12 +215,15 @@ signals:
     // The whole record set changed (open, close, reenabled controls, cancelled updates).
     void layoutReset();
     void currentChanged(int row);
+    // The whole record may have changed (posted, cancelled, read again).
     void recordChanged(int row);
+    // Values set in the record: these fields changed, nothing else (colours drawn from them
+    // aside). Told once per batch of changes; a value set to what the field held is not told.
+    void valuesChanged(int row, const QList<compras::data::Field*>& fields);
     // Values of many records changed in place (refreshColumns), or the text they show (a new
     // display format): same records, same order; only `columns` (field names) changed, though
     // any column's colours may follow them.
     void valuesRefreshed(const QStringList& columns);
-    void fieldChanged(compras::data::Field* field);
     void rowInserted(int row);
     void rowRemoved(int row);
     void updateRecordRequested();
@@ -259,6 +278,8 @@ private:
                     const std::vector<QVariant>& values, std::vector<char>& changed);
     QVariant currentValue(int col) const;
     void setCurrentValue(Field& f, const QVariant& v);
+    void noteValueChanged(const Field& f);
+    void flushValuesChanged();
     void moveTo(int row, bool scrollEvents = true);
     void notifyCurrent();
     void notifyReset();
@@ -297,6 +318,10 @@ private:
     bool insertPending_ = false;
     int rowsAffected_ = 0;
     int disableCount_ = 0;
+    // The changes of the open batches: the record and its changed fields, in the order set.
+    int batchDepth_ = 0;
+    int batchRow_ = -1;
+    QList<Field*> batchFields_;
     bool readOnly_ = false;
     bool cached_ = false;
     UpdateSql* updateObject_ = nullptr;

@@ -119,6 +119,8 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
         bool& f;
         ~Fim() { f = false; }
     } fim{recalculando_};
+    // Every supplier's total and distance from the ideal value reach the grids as one change.
+    Query::ChangesBatch lote(*Q_Material);
     const int n = nFornecedores_;
     auto campo = [this](const char* nome, int i) {
         return Q_Material->fieldByName(QString::fromLatin1(nome) + QStringLiteral("_%1").arg(i));

@@ -634,6 +634,54 @@ TEST_F(QueryTest, AValueSetTellsViewsItsOwnColumnChanged) {
     EXPECT_GE(grade.texto.size(), grade.model.columnCount()) << grade.texto.join(',').toStdString();
 }
 
+// A value set with what follows from it (the fields its onChange sets, as a price sets the item's
+// total and every supplier's distance from the ideal) reaches bound views as one change of the
+// record: its row repaints once, each changed column's text is told once, the bound controls
+// refresh once. A value set to what the field holds tells nothing; a screen's own batch holds
+// back what it sets until it closes.
+TEST_F(QueryTest, AStepOfValuesTellsViewsOncePerRecord) {
+    auto q = itemQuery();
+    q->open(); // Arroz, 10.50, 2026-01-10, 2026-01-10 08:30
+    q->fieldByName("valor")->onChange = [q = q.get()](Field& f) {
+        q->fieldByName("nome")->setAsString(f.asFloat() > 20 ? "Caro" : "Barato");
+        q->fieldByName("data")->setAsDate(QDate(2026, 1, 10)); // what it holds
+        Query::ChangesBatch aninhado(*q);
+        q->fieldByName("quando")->clear();
+    };
+    AvisosDaGrade grade(q.get());
+    int controles = 0;
+    QObject::connect(&grade.ds, &DataSource::recordChanged, [&] { ++controles; });
+    auto zera = [&] {
+        grade.texto.clear();
+        grade.soPintura = controles = 0;
+    };
+    q->edit();
+    zera();
+    q->fieldByName("valor")->setAsFloat(30);
+    EXPECT_EQ(grade.soPintura, 1);
+    EXPECT_EQ(grade.texto, QStringList({"nome", "valor", "quando"}));
+    EXPECT_EQ(controles, 1);
+
+    zera();
+    q->fieldByName("valor")->setAsFloat(30); // the same step again: nothing moves
+    EXPECT_EQ(grade.soPintura, 0);
+    EXPECT_TRUE(grade.texto.isEmpty());
+    EXPECT_EQ(controles, 0);
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Caro");
+
+    zera();
+    {
+        Query::ChangesBatch lote(*q);
+        q->fieldByName("ativo")->setAsBoolean(false);
+        q->fieldByName("valor")->setAsFloat(5);
+        EXPECT_EQ(grade.soPintura + controles, 0) << "told before the batch closed";
+    }
+    EXPECT_EQ(grade.soPintura, 1);
+    EXPECT_EQ(grade.texto, QStringList({"nome", "valor", "ativo"}));
+    EXPECT_EQ(controles, 1);
+    EXPECT_EQ(q->fieldByName("nome")->asString(), "Barato");
+}
+
 // Every record takes the values when nothing is read (the database is known to hold them).
 TEST_F(QueryTest, RefreshingColumnsToKnownValuesReadsNothing) {
     auto q = itemQuery();

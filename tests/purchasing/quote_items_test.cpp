@@ -110,6 +110,50 @@ TEST_F(WorkspaceTest, TypingTheLowestPriceMovesTheIdealValueAtOnce) {
     });
 }
 
+// A price typed reaches every grid showing the row as one change of it, however many of the row's
+// values the step recomputes (its total, the ideal value, every supplier's distance from it): one
+// repaint of the row, and the text of the columns that changed, each once - the price and its
+// total in its own supplier's grid, nothing in the others'.
+TEST_F(WorkspaceTest, APriceTellsEachGridOnce) {
+    abre(kProcesso, [&] {
+        material(30101); // ROLPAR 11670.75, MECAPAR 10286.325, DTI nothing
+        w->Q_Material->edit();
+        struct Avisos {
+            int pintura = 0;
+            QStringList texto;
+        };
+        std::vector<Avisos> avisos(4);
+        QObject ouvinte;
+        auto escuta = [&](compras::data::DBGrid* grade, Avisos& a) {
+            compras::data::DatasetModel* m = grade->datasetModel();
+            QObject::connect(
+                m, &QAbstractItemModel::dataChanged, &ouvinte,
+                [&a, m](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                    if (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)) {
+                        ++a.pintura;
+                        return;
+                    }
+                    for (int c = de.column(); c <= ate.column(); ++c)
+                        if (compras::data::Field* f = m->fieldAt(c))
+                            a.texto << f->fieldName().toUpper();
+                });
+        };
+        escuta(w->cxGridDBTableView5, avisos[0]);
+        for (int i = 1; i <= 3; ++i)
+            escuta(painel(i)->cxGridFor, avisos[size_t(i)]);
+
+        digitaItem("VALOR_UNITARIO_3", 250); // DTI becomes the ideal value
+        ASSERT_NEAR(campo("MENOR_VALOR")->asFloat(), 8750, 1e-9);
+        for (const Avisos& a : avisos)
+            EXPECT_EQ(a.pintura, 1);
+        EXPECT_TRUE(avisos[1].texto.isEmpty()) << avisos[1].texto.join(',').toStdString();
+        EXPECT_TRUE(avisos[2].texto.isEmpty()) << avisos[2].texto.join(',').toStdString();
+        EXPECT_EQ(avisos[3].texto, QStringList({"VALOR_UNITARIO_3", "VALOR_TOTAL_3"}));
+        EXPECT_EQ(avisos[0].texto.removeDuplicates(), 0) << avisos[0].texto.join(',').toStdString();
+        w->Q_Material->cancel();
+    });
+}
+
 // The checks of a row before it is saved, each with its message; the row stays in edit and the
 // database unchanged.
 TEST_F(WorkspaceTest, ItemRowChecksRefuseTheRow) {
