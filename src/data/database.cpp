@@ -309,6 +309,8 @@ void Database::commit() {
     if (failed(res.get()))
         raise(res.get());
     ++counts_.commits;
+    if (afterCommit)
+        afterCommit();
 }
 
 void Database::rollback() {

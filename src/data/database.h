@@ -88,6 +88,8 @@ public:
     // Runs with the text of each counted statement just before it is sent (tests end the session
     // at a chosen statement from here).
     std::function<void(const QByteArray& sql)> beforeStatement;
+    // Runs when a commit has succeeded (benchmarks time what a screen does after its write).
+    std::function<void()> afterCommit;
 
     // --- transactions ------------------------------------------------------------------
     void startTransaction();
