@@ -1095,24 +1095,44 @@ QStringList Query::refreshColumnsFrom(const Query* fresh, const QString& keyFiel
     std::vector<char> byText(cols.size(), 0);
     for (size_t c = 0; fresh && c < cols.size(); ++c)
         byText[c] = sameType(cols[c], freshCols[c]);
-    // Keys of numbers or texts of one type are equal exactly when their texts are.
-    const bool keysByText = fresh && sameType(key, freshKey) &&
-                            (active_[size_t(key)]->type_ == FieldType::Integer ||
-                             active_[size_t(key)]->type_ == FieldType::LargeInt ||
-                             active_[size_t(key)]->type_ == FieldType::String);
+    // Whole numbers are written alike whatever their type (integer, numeric of no scale), and
+    // texts are their own text: keys of such values are matched by the texts the server sent.
+    auto numero = [](FieldType t) {
+        return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float;
+    };
+    auto inteiro = [](std::string_view t) {
+        size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        if (i == t.size())
+            return false;
+        for (; i < t.size(); ++i)
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+        return true;
+    };
+    const FieldType tipoChave = fresh ? active_[size_t(key)]->type_ : FieldType::String;
+    bool keysByText = false;
+    if (fresh) {
+        const FieldType outro = fresh->active_[size_t(freshKey)]->type_;
+        keysByText = (numero(tipoChave) && numero(outro)) ||
+                     (tipoChave == FieldType::String && outro == FieldType::String);
+    }
+    auto chave = [&](const CellText& k) {
+        return k.read && !k.null && (!numero(tipoChave) || inteiro(k.text));
+    };
     std::unordered_map<std::string_view, int> byKeyText;
     if (keysByText) {
         byKeyText.reserve(fresh->rows_.size());
-        for (int i = 0; i < int(fresh->rows_.size()); ++i)
-            if (const CellText k = fresh->readText(fresh->rows_[size_t(i)], freshKey);
-                k.read && !k.null)
-                byKeyText.emplace(k.text, i);
+        for (int i = 0; i < int(fresh->rows_.size()) && keysByText; ++i) {
+            const CellText k = fresh->readText(fresh->rows_[size_t(i)], freshKey);
+            keysByText = chave(k);
+            byKeyText.emplace(k.text, i);
+        }
     }
     QHash<QString, int> byKey; // the keys as texts, for the records whose key was changed
     auto keyRow = [&](const Row& r, bool editing) {
         if (keysByText) {
-            if (const CellText k = readText(r, key); k.read) {
-                const auto it = k.null ? byKeyText.end() : byKeyText.find(k.text);
+            if (const CellText k = readText(r, key); chave(k)) {
+                const auto it = byKeyText.find(k.text);
                 return it == byKeyText.end() ? -1 : it->second;
             }
         }
