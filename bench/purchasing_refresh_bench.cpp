@@ -4,6 +4,9 @@
 // rows alone (every column, every cell, bare libpq), and beside the whole item list read again
 // (what closing a quotation cost before the list was refreshed in place). Interleaved rounds
 // (bench/common/rounds.h): every side once per round, the order turning.
+// The goal's figure is the refresh inside each step: from its committed write to the repainted
+// grid (the supplier's row and item columns read again and put into the rows shown, the totals,
+// the repaint), against the same read of the supplier's rows; the whole step's ratio follows.
 //
 // Data (bench/db/escala.sql), as for purchasing_winners_bench (the same database serves both):
 //   psql -U postgres -d compras_bench_venc -c "select escala.processo(1, 30, 1000)"
@@ -183,28 +186,44 @@ int main(int argc, char** argv) {
     int prazo = 0;
     bench::Rounds r("one supplier's steps, 30 suppliers x 1 000 materials (supplier " +
                     std::to_string(n) + ")");
-    auto passo = [&](const std::string& nome, const std::function<void()>& f) {
+    // The refresh is what the screen does from its committed write to the repainted grid (the
+    // supplier's row and item columns read again and put into the rows shown, the totals, the
+    // repaint): timed from the last commit of the step, inside the step itself.
+    data::Database* banco = DataModule_Library->Database1;
+    bench::Time commit;
+    banco->afterCommit = [&] {
+        commit = {bench::now(CLOCK_MONOTONIC), bench::now(CLOCK_PROCESS_CPUTIME_ID)};
+    };
+    auto passo = [&](const std::string& nome, const std::string& refresh,
+                     const std::function<void()>& f) {
+        commit = {};
         const bench::Time t = bench::measure([&] {
             f();
             esperaPintura(grade);
         });
+        const bench::Time fim{bench::now(CLOCK_MONOTONIC), bench::now(CLOCK_PROCESS_CPUTIME_ID)};
+        if (commit.wall == 0)
+            falha("the step committed nothing");
         r.note(nome, t.wall, t.cpu);
+        r.note(refresh, fim.wall - commit.wall, fim.cpu - commit.cpu);
     };
     for (int i = 0; i < rodadas; ++i) {
         r.round({
             {"supplier's lines read (baseline)", [&] { lixo += leLinhas(id); }},
             {"close and reopen",
              [&] {
-                 passo("close the supplier's quotation", [&] { p->btnEncerrarCotacao->click(); });
+                 passo("close the supplier's quotation", "refresh after closing",
+                       [&] { p->btnEncerrarCotacao->click(); });
                  if (!encerrada())
                      falha("the quotation did not close");
-                 passo("reopen the supplier's quotation", [&] { p->btnEncerrarCotacao->click(); });
+                 passo("reopen the supplier's quotation", "refresh after reopening",
+                       [&] { p->btnEncerrarCotacao->click(); });
                  if (encerrada())
                      falha("the quotation did not reopen");
              }},
             {"save the supplier's delivery term",
              [&] {
-                 passo("save the supplier (delivery term)", [&] {
+                 passo("save the supplier (delivery term)", "refresh after saving", [&] {
                      p->Q_Fornecedor->edit();
                      p->Q_Fornecedor->fieldByName(QStringLiteral("PRAZO_ENTREGA"))
                          ->setAsInteger(10 + prazo++ % 5);
@@ -212,12 +231,18 @@ int main(int argc, char** argv) {
                  });
              }},
             {"whole item list read again (before)",
-             [&] { passo("whole list read again", [&] { w->MontarAbrirQueryMaterial(); }); }},
+             [&] {
+                 const bench::Time t = bench::measure([&] {
+                     w->MontarAbrirQueryMaterial();
+                     esperaPintura(grade);
+                 });
+                 r.note("whole list read again", t.wall, t.cpu);
+             }},
         });
         std::fprintf(stderr, "round %d done\n", i + 1);
     }
     // What each step asks of the server (outside the timing).
-    data::Database* banco = DataModule_Library->Database1;
+    banco->afterCommit = nullptr;
     auto conta = [&](const char* nome, const std::function<void()>& f) {
         banco->resetCounts();
         f();
@@ -236,7 +261,10 @@ int main(int argc, char** argv) {
             ->setAsInteger(10 + prazo++ % 5);
         w->AtualizaDadosFornecedor(n);
     });
-    r.report({{"close the supplier's quotation", "supplier's lines read (baseline)"},
+    r.report({{"refresh after closing", "supplier's lines read (baseline)"},
+              {"refresh after reopening", "supplier's lines read (baseline)"},
+              {"refresh after saving", "supplier's lines read (baseline)"},
+              {"close the supplier's quotation", "supplier's lines read (baseline)"},
               {"reopen the supplier's quotation", "supplier's lines read (baseline)"},
               {"save the supplier (delivery term)", "supplier's lines read (baseline)"},
               {"whole list read again", "supplier's lines read (baseline)"}},

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <utility>
 
 namespace compras::data {
 
@@ -106,11 +107,15 @@ void Database::attach(PGconn* handle) {
         PQfinish(conn_);
     conn_ = handle;
     owned_ = false;
+    beginPending_ = false;
     if (conn_)
         PQsetNoticeProcessor(conn_, quietNotices, nullptr);
 }
 
 PGconn* Database::detach() {
+    // Whoever takes the session over finds the transaction it was given.
+    if (conn_ && beginPending_)
+        sendPendingBegin();
     PGconn* h = conn_;
     conn_ = nullptr;
     owned_ = false;
@@ -187,6 +192,7 @@ void Database::reset() {
     if (waiting_)
         throw DatasetError(QStringLiteral("O banco de dados está executando outra instrução."));
     PQreset(conn_);
+    beginPending_ = false; // the transaction went with the session
     if (PQstatus(conn_) != CONNECTION_OK) {
         const QString msg = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         throw DatabaseError(QStringLiteral("FATAL:  08001: ") + msg, QStringLiteral("08001"), msg);
@@ -289,6 +295,7 @@ void Database::close() {
         PQfinish(conn_);
     conn_ = nullptr;
     owned_ = false;
+    beginPending_ = false;
 }
 
 void Database::requireConnection() const {
@@ -299,19 +306,27 @@ void Database::requireConnection() const {
 }
 
 void Database::startTransaction() {
-    ResultPtr res = runText("BEGIN");
-    if (failed(res.get()))
-        raise(res.get());
+    requireConnection();
+    // Inside a transaction BEGIN changes nothing (the server only warns).
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+        beginPending_ = true;
 }
 
 void Database::commit() {
-    ResultPtr res = runText("COMMIT");
-    if (failed(res.get()))
-        raise(res.get());
+    // Nothing ran since BEGIN: there is nothing to commit.
+    if (!std::exchange(beginPending_, false)) {
+        ResultPtr res = runText("COMMIT");
+        if (failed(res.get()))
+            raise(res.get());
+    }
     ++counts_.commits;
+    if (afterCommit)
+        afterCommit();
 }
 
 void Database::rollback() {
+    if (std::exchange(beginPending_, false))
+        return;
     ResultPtr res = runText("ROLLBACK");
     if (failed(res.get()))
         raise(res.get());
@@ -321,7 +336,30 @@ bool Database::inTransaction() const {
     if (!conn_)
         return false;
     const PGTransactionStatusType st = PQtransactionStatus(conn_);
-    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+    return beginPending_ || st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
+bool Database::transactionOpen() const {
+    return beginPending_ || PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+}
+
+void Database::sendPendingBegin() {
+    if (!beginPending_)
+        return;
+    ResultPtr res = runText("BEGIN");
+    if (failed(res.get()))
+        raise(res.get());
+    beginPending_ = false;
+}
+
+bool Database::queuePendingBegin() {
+    return beginPending_ &&
+           PQsendQueryParams(conn_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+void Database::beginSent(PGresult* res) {
+    if (res && !failed(res))
+        beginPending_ = false;
 }
 
 void Database::raise(PGresult* res) const {
@@ -375,8 +413,9 @@ ResultPtr Database::exec(const QString& sql, const Params& params) {
 ResultPtr Database::execParsed(const ParsedSql& sql, const std::vector<const Param*>& values) {
     requireConnection();
     counted(sql.text);
-    if (savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS)
+    if (savepoints_ && transactionOpen())
         return runWithSavepoint(sql, values);
+    sendPendingBegin();
     return runDirect(sql, values);
 }
 
@@ -421,39 +460,50 @@ bool Database::finishPipeline(bool sent, std::vector<ResultPtr>& results) {
     return sent && sawSync;
 }
 
-// One round trip: SAVEPOINT, the statement and RELEASE go out together in a pipeline; only a
-// failure costs a second trip to roll back to the savepoint.
+// One round trip: SAVEPOINT, the statement and RELEASE go out together in a pipeline (behind
+// the transaction's BEGIN when this is its first statement); only a failure costs a second trip
+// to roll back to the savepoint, and the transaction goes on as it was before the statement.
 ResultPtr Database::runWithSavepoint(const ParsedSql& sql,
                                      const std::vector<const Param*>& values) {
-    if (PQenterPipelineMode(conn_) != 1)
+    if (PQenterPipelineMode(conn_) != 1) {
+        sendPendingBegin();
         return runDirect(sql, values);
+    }
     ++counts_.roundTrips;
     BoundValues b(values);
     static const char kSave[] = "SAVEPOINT korva_stmt";
     static const char kRelease[] = "RELEASE SAVEPOINT korva_stmt";
-    bool sent = PQsendQueryParams(conn_, kSave, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+    const size_t first = beginPending_ ? 1 : 0;
+    bool sent = (first == 0 || queuePendingBegin()) &&
+                PQsendQueryParams(conn_, kSave, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
                 PQsendQueryParams(conn_, sql.text.constData(), b.count(), b.types.data(),
                                   b.values.data(), b.lengths.data(), b.formats.data(), 0) &&
                 PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
                 PQpipelineSync(conn_);
-    std::vector<ResultPtr> results(3);
-    if (!finishPipeline(sent, results))
+    std::vector<ResultPtr> results(first + 3);
+    const bool whole = finishPipeline(sent, results);
+    if (first)
+        beginSent(results[0].get());
+    if (!whole)
         raise(nullptr);
-    if (failed(results[0].get()))
-        raise(results[0].get());
-    if (failed(results[1].get())) {
+    for (size_t i = 0; i <= first; ++i) // BEGIN, SAVEPOINT
+        if (failed(results[i].get()))
+            raise(results[i].get());
+    if (failed(results[first + 1].get())) {
         runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
-        raise(results[1].get());
+        raise(results[first + 1].get());
     }
-    return results[1];
+    return results[first + 1];
 }
 
 std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statements) {
     requireConnection();
     for (const Batched& s : statements)
         counted(s.sql->text);
-    const bool savepoint = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    const bool savepoint = savepoints_ && transactionOpen();
     std::vector<ResultPtr> results;
+    if (!savepoint)
+        sendPendingBegin();
     if (PQenterPipelineMode(conn_) != 1) {
         for (const Batched& s : statements)
             results.push_back(savepoint ? runWithSavepoint(*s.sql, s.values)
@@ -469,25 +519,33 @@ std::vector<ResultPtr> Database::execBatch(const std::vector<Batched>& statement
     // The batch opens with a statement of no records (the savepoint, else an empty one): libpq
     // hands the first statement of a pipeline a single-row mode left over from the session's last
     // streamed statement, which would split a result into records.
-    bool sent = sendText(savepoint ? kSave : "");
+    // The transaction's BEGIN, when still held back, goes first (it returns no records either).
+    const size_t first = beginPending_ ? 1 : 0;
+    bool sent = (first == 0 || queuePendingBegin()) && sendText(savepoint ? kSave : "");
     for (const Batched& s : statements) {
         BoundValues b(s.values);
         sent = sent && PQsendQueryParams(conn_, s.sql->text.constData(), b.count(), b.types.data(),
                                          b.values.data(), b.lengths.data(), b.formats.data(), 0);
     }
     sent = sent && (!savepoint || sendText(kRelease)) && PQpipelineSync(conn_);
-    std::vector<ResultPtr> all(statements.size() + (savepoint ? 2 : 1));
-    if (!finishPipeline(sent, all))
+    std::vector<ResultPtr> all(first + statements.size() + (savepoint ? 2 : 1));
+    const bool whole = finishPipeline(sent, all);
+    if (first)
+        beginSent(all[0].get());
+    if (!whole)
         raise(nullptr);
-    if (failed(all[0].get()))
-        raise(all[0].get());
-    for (size_t q = 1; q <= statements.size(); ++q)
+    for (size_t i = 0; i <= first; ++i) // BEGIN, SAVEPOINT (or the empty statement)
+        if (failed(all[i].get()))
+            raise(all[i].get());
+    const size_t start = first + 1;
+    for (size_t q = start; q < start + statements.size(); ++q)
         if (failed(all[q].get()) || PQresultStatus(all[q].get()) == PGRES_PIPELINE_ABORTED) {
             if (savepoint)
                 runText("ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt");
             raise(all[q].get());
         }
-    results.assign(all.begin() + 1, all.begin() + ptrdiff_t(1 + statements.size()));
+    results.assign(all.begin() + ptrdiff_t(start),
+                   all.begin() + ptrdiff_t(start + statements.size()));
     return results;
 }
 
@@ -495,11 +553,18 @@ ResultPtr Database::execStreaming(const ParsedSql& sql, const std::vector<const 
                                   const std::function<void(PGresult*)>& onRecord) {
     requireConnection();
     counted(sql.text);
-    const bool savepoint = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    const bool savepoint = savepoints_ && transactionOpen();
     if (savepoint) {
-        ResultPtr sp = runText("SAVEPOINT korva_stmt");
-        if (failed(sp.get()))
+        ResultPtr sp =
+            runText(beginPending_ ? "BEGIN; SAVEPOINT korva_stmt" : "SAVEPOINT korva_stmt");
+        if (failed(sp.get())) {
+            if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+                beginPending_ = false;
             raise(sp.get());
+        }
+        beginPending_ = false;
+    } else {
+        sendPendingBegin();
     }
     auto undo = [&] {
         if (savepoint)
@@ -551,6 +616,7 @@ void Database::execScript(const QString& sql) {
     requireConnection();
     const QByteArray texto = sql.toUtf8();
     counted(texto);
+    sendPendingBegin();
     ResultPtr res = runText(texto.constData());
     if (failed(res.get()))
         raise(res.get());

@@ -88,8 +88,12 @@ public:
     // Runs with the text of each counted statement just before it is sent (tests end the session
     // at a chosen statement from here).
     std::function<void(const QByteArray& sql)> beforeStatement;
+    // Runs when a commit has succeeded (benchmarks time what a screen does after its write).
+    std::function<void()> afterCommit;
 
     // --- transactions ------------------------------------------------------------------
+    // BEGIN is not sent on its own: it goes with the transaction's first statement, in the same
+    // round trip (a transaction in which nothing ran commits or rolls back without a trip).
     void startTransaction();
     void commit();
     void rollback();
@@ -134,6 +138,14 @@ public:
 
 private:
     ResultPtr runDirect(const ParsedSql& sql, const std::vector<const Param*>& values);
+    // Whether statements run inside a transaction (one begun but not yet sent included).
+    bool transactionOpen() const;
+    // Sends a BEGIN still held back, on its own (for the paths that cannot carry it).
+    void sendPendingBegin();
+    // Queues BEGIN in the pipeline being filled when one is held back; whether it queued it.
+    bool queuePendingBegin();
+    // After a pipeline that carried BEGIN: it holds no more once the server took it.
+    void beginSent(PGresult* res);
     ResultPtr runWithSavepoint(const ParsedSql& sql, const std::vector<const Param*>& values);
     bool finishPipeline(bool sent, std::vector<ResultPtr>& results);
     // Sends a text without parameters and returns its last result (the first failure).
@@ -150,6 +162,7 @@ private:
     bool owned_ = false;
     bool savepoints_ = true;
     bool waiting_ = false;
+    bool beginPending_ = false; // a transaction begun whose BEGIN has not been sent yet
     Counts counts_;
     QStringList params_;
     QList<Query*> datasets_;

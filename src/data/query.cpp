@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <libpq-fe.h>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -1116,35 +1118,106 @@ QStringList Query::refreshColumnsFrom(const Query* fresh, const QString& keyFiel
             return v;
         }
     };
-    QHash<QString, int> byKey;
+    // Most cells read again hold what they held: the texts the server sent are compared first
+    // (the same text of the same type is the same value), and only the cells whose text differs
+    // are converted and compared as values.
+    auto sameType = [&](int col, int freshCol) {
+        const Field* a = active_[size_t(col)];
+        const Field* b = fresh->active_[size_t(freshCol)];
+        return a->type_ == b->type_ && a->pgType_ == b->pgType_;
+    };
+    std::vector<char> byText(cols.size(), 0);
+    for (size_t c = 0; fresh && c < cols.size(); ++c)
+        byText[c] = sameType(cols[c], freshCols[c]);
+    // Whole numbers are written alike whatever their type (integer, numeric of no scale), and
+    // texts are their own text: keys of such values are matched by the texts the server sent.
+    auto numero = [](FieldType t) {
+        return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float;
+    };
+    auto inteiro = [](std::string_view t) {
+        size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        if (i == t.size())
+            return false;
+        for (; i < t.size(); ++i)
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+        return true;
+    };
+    const FieldType tipoChave = fresh ? active_[size_t(key)]->type_ : FieldType::String;
+    bool keysByText = false;
     if (fresh) {
-        byKey.reserve(int(fresh->rows_.size()));
-        for (int i = 0; i < int(fresh->rows_.size()); ++i)
-            byKey.insert(variantToText(fresh->rowValue(i, freshKey)), i);
+        const FieldType outro = fresh->active_[size_t(freshKey)]->type_;
+        keysByText = (numero(tipoChave) && numero(outro)) ||
+                     (tipoChave == FieldType::String && outro == FieldType::String);
     }
+    auto chave = [&](const CellText& k) {
+        return k.read && !k.null && (!numero(tipoChave) || inteiro(k.text));
+    };
+    std::unordered_map<std::string_view, int> byKeyText;
+    if (keysByText) {
+        byKeyText.reserve(fresh->rows_.size());
+        for (int i = 0; i < int(fresh->rows_.size()) && keysByText; ++i) {
+            const CellText k = fresh->readText(fresh->rows_[size_t(i)], freshKey);
+            keysByText = chave(k);
+            byKeyText.emplace(k.text, i);
+        }
+    }
+    QHash<QString, int> byKey; // the keys as texts, for the records whose key was changed
+    auto keyRow = [&](const Row& r, bool editing) {
+        if (keysByText) {
+            if (const CellText k = readText(r, key); chave(k)) {
+                const auto it = byKeyText.find(k.text);
+                return it == byKeyText.end() ? -1 : it->second;
+            }
+        }
+        if (byKey.isEmpty() && !fresh->rows_.empty())
+            for (int i = 0; i < int(fresh->rows_.size()); ++i)
+                byKey.insert(variantToText(fresh->rowValue(i, freshKey)), i);
+        const auto it =
+            byKey.constFind(variantToText(editing ? storedOldValue(r, key) : storedValue(r, key)));
+        return it == byKey.constEnd() ? -1 : *it;
+    };
     std::vector<QVariant> faltando;
     for (int i = 0; i < absent.size(); ++i)
         faltando.push_back(converted(absent[i], cols[size_t(i)]));
 
     std::vector<char> changed(cols.size(), 0);
-    std::vector<QVariant> values(cols.size());
+    // The columns of one record whose text differs, their values and whether they changed.
+    std::vector<size_t> differ;
+    std::vector<int> differCols;
+    std::vector<QVariant> values;
+    std::vector<char> differChanged;
     for (int row = 0; row < int(rows_.size()); ++row) {
         Row& r = rows_[size_t(row)];
         if (r.status == UpdateStatus::Inserted)
             continue;
         const bool editing = row == current_ && state_ == DataSetState::Edit;
-        const auto it = fresh ? byKey.constFind(variantToText(editing ? storedOldValue(r, key)
-                                                                      : storedValue(r, key)))
-                              : byKey.constEnd();
-        if (it != byKey.constEnd()) {
-            for (size_t c = 0; c < cols.size(); ++c)
-                values[c] = converted(fresh->rowValue(*it, freshCols[c]), cols[c]);
+        const int match = fresh ? keyRow(r, editing) : -1;
+        differ.clear();
+        differCols.clear();
+        values.clear();
+        if (match >= 0) {
+            const Row& f = fresh->rows_[size_t(match)];
+            for (size_t c = 0; c < cols.size(); ++c) {
+                if (byText[c] &&
+                    sameText(readText(r, cols[c], true), fresh->readText(f, freshCols[c])))
+                    continue;
+                differ.push_back(c);
+                differCols.push_back(cols[c]);
+                values.push_back(converted(fresh->rowValue(match, freshCols[c]), cols[c]));
+            }
         } else if (!faltando.empty()) {
+            for (size_t c = 0; c < cols.size(); ++c)
+                differ.push_back(c);
+            differCols = cols;
             values = faltando;
-        } else {
-            continue;
         }
-        refreshRow(r, editing, cols, values, changed);
+        if (differ.empty())
+            continue;
+        differChanged.assign(differ.size(), 0);
+        refreshRow(r, editing, differCols, values, differChanged);
+        for (size_t i = 0; i < differ.size(); ++i)
+            changed[differ[i]] |= differChanged[i];
     }
     QStringList result;
     for (size_t c = 0; c < cols.size(); ++c)
@@ -1153,6 +1226,25 @@ QStringList Query::refreshColumnsFrom(const Query* fresh, const QString& keyFiel
     if (!result.isEmpty() && !disableCount_)
         emit valuesRefreshed(result);
     return result;
+}
+
+// The text a record's column holds as read from the server, when that is its value (`old`: its
+// value as last read or written; otherwise its current one): nothing read again, written or
+// posted stands in for it.
+Query::CellText Query::readText(const Row& r, int col, bool old) const {
+    if (!r.data || (r.x && (r.x->base || (!old && r.x->cur) || r.x->rereadValue(col))))
+        return {};
+    if (r.status == UpdateStatus::Inserted)
+        return {};
+    if (RowStore::isNull(r.data, col))
+        return {true, true, {}};
+    int len = 0;
+    const char* s = RowStore::cell(r.data, store_->columns(), col, &len);
+    return {true, false, std::string_view(s, size_t(len))};
+}
+
+bool Query::sameText(const CellText& a, const CellText& b) {
+    return a.read && b.read && a.null == b.null && a.text == b.text;
 }
 
 // One record of refreshColumns: the values become those as read (or as last written); a column

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace compras::data {
@@ -233,6 +234,11 @@ signals:
 private:
     QStringList refreshColumnsFrom(const Query* fresh, const QString& keyField,
                                    const QStringList& columns, const QVariantList& absent);
+    struct CellText {
+        bool read = false; // the record holds the cell as the server sent it
+        bool null = false;
+        std::string_view text;
+    };
     struct RowValues {
         std::vector<QVariant> v;
     };
@@ -276,6 +282,8 @@ private:
     QVariant readValue(const Row& r, int col) const;
     bool refreshRow(Row& r, bool editing, const std::vector<int>& cols,
                     const std::vector<QVariant>& values, std::vector<char>& changed);
+    CellText readText(const Row& r, int col, bool old = false) const;
+    static bool sameText(const CellText& a, const CellText& b);
     QVariant currentValue(int col) const;
     void setCurrentValue(Field& f, const QVariant& v);
     void noteValueChanged(const Field& f);

@@ -589,6 +589,39 @@ TEST_F(QueryTest, RefreshingColumnsOfManyRecordsKeepsWhatTheUserTyped) {
     EXPECT_EQ(refreshes, 1);
 }
 
+// Cells read again are compared by value: another text of the same value changes nothing, and a
+// value refreshed before is what the next reading is compared with (not the text first read).
+TEST_F(QueryTest, RefreshingColumnsComparesValuesWhateverTheirText) {
+    auto q = itemQuery();
+    q->open();
+    struct Caso {
+        const char* como;
+        const char* sql;
+        QStringList mudaram;
+        double valor; // of the first record afterwards
+    };
+    const Caso casos[] = {
+        {"the same texts", "select id, valor from item", {}, 10.5},
+        {"the same values written otherwise",
+         "select id, valor::numeric(12,4) valor from item",
+         {},
+         10.5},
+        {"keys of another type", "select id::text id, valor + 1 valor from item", {"valor"}, 11.5},
+        {"the values first read again", "select id, valor from item", {"valor"}, 10.5},
+        {"the same texts once more", "select id, valor from item", {}, 10.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        TempQuery fresh;
+        fresh->setSql({c.sql});
+        fresh->open();
+        EXPECT_EQ(q->refreshColumns(*fresh, "id", {"valor"}), c.mudaram);
+        EXPECT_DOUBLE_EQ(q->rowValue(0, q->fieldByName("valor")->index()).toDouble(), c.valor);
+        EXPECT_TRUE(isNull(q->rowValue(2, q->fieldByName("valor")->index())));
+        EXPECT_FALSE(q->updatesPending());
+    }
+}
+
 // Keys the result lacks take the values given for them; the record being edited takes the new
 // values in the columns the user has not touched; refused while inserting or with misnamed
 // columns.

@@ -7,6 +7,7 @@
 #include "data/updatesql.h"
 #include "support/testdb.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -170,6 +171,86 @@ TEST_F(TransactionTest, ATransactionLeftOpenIsUsedAndFinished) {
     }
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(committed("select count(*) from conta"), "4");
+}
+
+// BEGIN goes out with the transaction's first statement: whatever that statement is, everything
+// after it belongs to the transaction, and nothing of it shows before the commit.
+TEST_F(TransactionTest, TheTransactionBeginsWithItsFirstStatementWhateverItIs) {
+    struct Caso {
+        const char* primeiro;
+        std::function<void()> executa;
+    };
+    const Caso casos[] = {
+        {"statement", [&] { insere(3); }},
+        {"records read one by one",
+         [&] {
+             TempQuery q({"insert into conta (id, saldo) values (3, 0) returning id"});
+             q->open();
+         }},
+        {"statements in one round trip",
+         [&] {
+             TempQuery a({"insert into conta (id, saldo) values (3, 0) returning id"});
+             TempQuery b({"select count(*) from conta"});
+             Query::openTogether({a.get(), b.get()});
+         }},
+        {"script", [&] { db->execScript("insert into conta (id, saldo) values (3, 0)"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.primeiro);
+        for (const bool confirma : {false, true}) {
+            execSql("delete from conta where id > 2");
+            {
+                TransactionScope transacao(*db);
+                EXPECT_TRUE(transacao.started());
+                c.executa();
+                insere(4);
+                EXPECT_TRUE(db->inTransaction());
+                EXPECT_EQ(committed("select count(*) from conta"), "2");
+                if (confirma)
+                    transacao.commit();
+            }
+            EXPECT_FALSE(db->inTransaction());
+            EXPECT_EQ(committed("select count(*) from conta"), confirma ? "4" : "2");
+        }
+    }
+}
+
+TEST_F(TransactionTest, AFailingStatementRollsBackToItsSavepointAndTheTransactionGoesOn) {
+    for (const bool primeiro : {true, false}) {
+        SCOPED_TRACE(primeiro ? "the first statement fails" : "a later statement fails");
+        execSql("delete from conta where id > 2");
+        db->startTransaction();
+        if (!primeiro)
+            insere(3);
+        EXPECT_THROW(insere(1), DatabaseError); // duplicate key
+        EXPECT_TRUE(db->inTransaction());
+        insere(4);
+        EXPECT_EQ(committed("select count(*) from conta"), "2");
+        db->commit();
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_EQ(committed("select string_agg(id::text, ',' order by id) from conta"),
+                  primeiro ? "1,2,4" : "1,2,3,4");
+    }
+}
+
+TEST_F(TransactionTest, AFailingFirstStatementLeavesNoTransactionOpen) {
+    EXPECT_THROW(emTransacao(db.get(), [&] { insere(1); }), DatabaseError);
+    EXPECT_FALSE(db->inTransaction());
+    // The session is not left inside a transaction: a statement now commits on its own.
+    insere(3);
+    EXPECT_EQ(committed("select count(*) from conta"), "3");
+}
+
+TEST_F(TransactionTest, BeginTravelsWithTheFirstStatement) {
+    db->resetCounts();
+    emTransacao(db.get(), [&] { insere(3); });
+    EXPECT_EQ(db->counts().roundTrips, 2u); // the statement (with BEGIN), COMMIT
+    EXPECT_EQ(db->counts().commits, 1u);
+    db->resetCounts();
+    emTransacao(db.get(), [] {});
+    EXPECT_EQ(db->counts().roundTrips, 0u); // nothing ran: nothing to begin or commit
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(committed("select count(*) from conta"), "3");
 }
 
 } // namespace
