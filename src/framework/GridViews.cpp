@@ -159,6 +159,24 @@ public:
     }
     QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
 
+    // The summaries are kept between paints: a footer repaints on every change of colour and
+    // every scroll, and a summary runs over every row - with 30 suppliers one typed price
+    // repaints 31 footers. A change of a column's values forgets that column's summary only.
+    QString texto(const TcxGridColumn* c) {
+        auto it = resumos_.constFind(c);
+        if (it != resumos_.cend() && it->kind == c->FooterKind() && it->format == c->FooterFormat())
+            return it->text;
+        Resumo r{c->Index(), c->FooterKind(), c->FooterFormat(), textoDoResumo(view_, c)};
+        resumos_.insert(c, r);
+        return r.text;
+    }
+    void esquece() { resumos_.clear(); }
+    void esquece(int primeira, int ultima) {
+        for (auto it = resumos_.begin(); it != resumos_.end();)
+            it =
+                it->column >= primeira && it->column <= ultima ? resumos_.erase(it) : std::next(it);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -176,13 +194,28 @@ protected:
                           height() - 2);
             const Qt::Alignment a =
                 (c->Alignment() & Qt::AlignHorizontal_Mask) ? c->Alignment() : Qt::AlignRight;
-            p.drawText(r, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
-                       view_->FooterSummaryText(c));
+            p.drawText(r, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), texto(c));
         }
     }
 
 private:
+    static QString textoDoResumo(const TcxGridDBTableView* view, const TcxGridColumn* c) {
+        const QVariant v = view->FooterSummaryValue(c);
+        if (data::isNull(v))
+            return QString();
+        if (c->FooterFormat().isEmpty())
+            return data::floatToStr(data::variantToDouble(v));
+        return data::formatFloat(c->FooterFormat(), data::variantToDouble(v));
+    }
+
+    struct Resumo {
+        int column;
+        TcxSummaryKind kind;
+        QString format;
+        QString text;
+    };
     TcxGridDBTableView* view_;
+    QHash<const TcxGridColumn*, Resumo> resumos_;
 };
 
 // --- editors ----------------------------------------------------------------------------------
@@ -337,10 +370,23 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent, const QString& name) : D
         if (footerVisible_)
             footer_->update();
     };
-    connect(m, &QAbstractItemModel::modelReset, footer_, repaintFooter);
-    connect(m, &QAbstractItemModel::dataChanged, footer_, repaintFooter);
-    connect(m, &QAbstractItemModel::rowsInserted, footer_, repaintFooter);
-    connect(m, &QAbstractItemModel::rowsRemoved, footer_, repaintFooter);
+    auto recomputeFooter = [this, repaintFooter] {
+        footer_->esquece();
+        repaintFooter();
+    };
+    connect(m, &QAbstractItemModel::modelReset, footer_, recomputeFooter);
+    connect(m, &QAbstractItemModel::layoutChanged, footer_, recomputeFooter);
+    connect(m, &QAbstractItemModel::rowsInserted, footer_, recomputeFooter);
+    connect(m, &QAbstractItemModel::rowsRemoved, footer_, recomputeFooter);
+    // A repaint of colours alone keeps the summaries; new text forgets those columns'.
+    connect(m, &QAbstractItemModel::dataChanged, footer_,
+            [this, repaintFooter](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                    roles.contains(Qt::EditRole))
+                    footer_->esquece(topLeft.column(), bottomRight.column());
+                repaintFooter();
+            });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaintFooter);
     // Numbers are never cut: the widths follow the data.
     // The widest value of each column is kept: a change of some cells measures only those.
@@ -417,6 +463,7 @@ TcxGridColumn* TcxGridDBTableView::columnByName(const QString& name) const {
 
 void TcxGridDBTableView::removeColumn(TcxGridColumn* column) {
     if (columns_.removeAll(column) > 0) {
+        footer_->esquece();
         delete column;
         layoutChanged();
     }
@@ -466,6 +513,7 @@ void TcxGridDBTableView::layoutChanged() {
                                                              : Qt::DescendingOrder);
     }
     fitColumns();
+    footer_->esquece();
     if (footerVisible_)
         footer_->update();
 }
@@ -528,13 +576,9 @@ QVariant TcxGridDBTableView::FooterSummaryValue(const TcxGridColumn* c) const {
     }
 }
 
+// The text as the footer shows it (kept between paints until the column's values change).
 QString TcxGridDBTableView::FooterSummaryText(const TcxGridColumn* c) const {
-    const QVariant v = FooterSummaryValue(c);
-    if (data::isNull(v))
-        return QString();
-    if (c->FooterFormat().isEmpty())
-        return data::floatToStr(data::variantToDouble(v));
-    return data::formatFloat(c->FooterFormat(), data::variantToDouble(v));
+    return footer_->texto(c);
 }
 
 // --- styles -------------------------------------------------------------------------------------

@@ -86,6 +86,46 @@ TEST_F(GridViewTest, FooterSummariesFollowTheData) {
     screenshot(&janela, "grid_view_footer");
 }
 
+// The footer keeps its summaries between paints; every way the rows change must still reach it.
+TEST_F(GridViewTest, FooterSummariesFollowEveryChangeOfTheRows) {
+    auto* v = cria<TcxGridDBTableView>();
+    v->Columns(1)->setFooterSummary(TcxSummaryKind::skCount, ",0");
+    v->Columns(2)->setFooterSummary(TcxSummaryKind::skSum, ",0.00");
+    v->setFooterVisible(true);
+    QApplication::processEvents();
+    auto rodape = [&] {
+        return v->FooterSummaryText(v->Columns(1)) + " | " + v->FooterSummaryText(v->Columns(2));
+    };
+    ASSERT_EQ(rodape(), "5 | 42,75");
+    q.locate("codigo", 4);
+    q.edit();
+    q.fieldByName("preco")->setAsFloat(100);
+    EXPECT_EQ(rodape(), "5 | 141,85") << "a value set, not yet posted";
+    q.cancel();
+    EXPECT_EQ(rodape(), "5 | 42,75") << "the edit cancelled";
+    q.edit();
+    q.fieldByName("nome")->setAsString("outro nome");
+    q.post();
+    EXPECT_EQ(rodape(), "5 | 42,75") << "another column's change";
+    q.append();
+    q.fieldByName("codigo")->setAsInteger(99);
+    q.fieldByName("preco")->setAsFloat(7);
+    q.post();
+    EXPECT_EQ(rodape(), "6 | 49,75") << "a row appended";
+    q.deleteRecord();
+    EXPECT_EQ(rodape(), "5 | 42,75") << "a row deleted";
+    q.first();
+    q.deleteRecord();
+    q.cancelUpdates();
+    EXPECT_EQ(rodape(), "5 | 42,75") << "the cached changes cancelled";
+    v->Columns(2)->setFooterSummary(TcxSummaryKind::skMax, ",0.00");
+    EXPECT_EQ(rodape(), "5 | 18,90") << "another kind of summary";
+    q.close();
+    EXPECT_EQ(rodape(), " | ") << "a closed dataset";
+    q.open();
+    EXPECT_EQ(rodape(), "5 | 18,90") << "opened again";
+}
+
 TEST_F(GridViewTest, StylesByParityAndPerCellColours) {
     auto* v = cria<TcxGridDBTableView>();
     TcxStyle claro(&janela, "AzulClaro", QColor(215, 255, 255));
