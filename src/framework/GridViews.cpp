@@ -799,12 +799,16 @@ std::optional<int> TcxGridDBTableView::larguraPelosExtremos(int coluna, int prim
         if (data::isNull(v))
             continue;
         const data::FieldType tipo = data::typeOfVariant(v);
-        // Without a mask a fractional number shows as many decimals as it has.
         if (tipo != data::FieldType::Integer && tipo != data::FieldType::LargeInt &&
-            (tipo != data::FieldType::Float || mascara.isEmpty()))
+            tipo != data::FieldType::Float)
             return std::nullopt;
         const double x = v.toDouble();
         if (!std::isfinite(x))
+            return std::nullopt;
+        // Without a mask a fractional number shows as many decimals as it has; a whole one (the
+        // quantities) shows as an integer does (a negative zero, should one come, is measured).
+        if (tipo == data::FieldType::Float && mascara.isEmpty() &&
+            (x != std::trunc(x) || std::fabs(x) >= 1e15 || (x == 0 && std::signbit(x))))
             return std::nullopt;
         if (menor < 0 || x < vMenor)
             menor = r, vMenor = x;

@@ -179,6 +179,7 @@ public:
     void OpenQueryFornecedor();
     void Q_FornecedorAfterOpen(PainelFornecedor* p);
     void abreFornecedores(int n);
+    void marcaHologBRC(const std::vector<data::Query*>& fornecedores);
     // The panel as its supplier's row stands: closed or open, status picture, freight, credit.
     void mostraSituacaoDoFornecedor(PainelFornecedor* p);
 
@@ -275,6 +276,8 @@ public:
     // The id of the supplier's BRC homologation in force (−1 without a supplier, 0 when its
     // latest homologation is not in force); kept in the tag of the supplier's panel.
     int VerificaHologBRCFornecedor(double codigoFornecedor);
+    // The same for several suppliers in one round trip, in the order of the codes.
+    std::vector<int> VerificaHologBRCFornecedores(const std::vector<double>& codigos);
 
     // "Incluir Participante": the participant dialog, then the workspace rebuilt.
     void btnAdicionaFornecedorClick() { IncluiParticipante(); }

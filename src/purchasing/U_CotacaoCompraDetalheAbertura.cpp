@@ -376,7 +376,23 @@ void TF_CotacaoCompraDetalhe::abreFornecedores(int n) {
         } juntos{abrindoFornecedores_ = true};
         Query::openTogether(fornecedores);
     }
+    marcaHologBRC(fornecedores);
     Query::openTogether(prazos);
+}
+
+// Each opened supplier's BRC homologation into its panel's tag, all read in one round trip.
+void TF_CotacaoCompraDetalhe::marcaHologBRC(const std::vector<Query*>& fornecedores) {
+    std::vector<double> codigos;
+    std::vector<int> posicoes;
+    for (size_t i = 0; i < fornecedores.size(); ++i)
+        if (!fornecedores[i]->isEmpty()) {
+            codigos.push_back(
+                fornecedores[i]->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat());
+            posicoes.push_back(int(i) + 1);
+        }
+    const std::vector<int> holog = VerificaHologBRCFornecedores(codigos);
+    for (size_t i = 0; i < holog.size(); ++i)
+        painelFornecedor(posicoes[i])->setProperty("Tag", holog[i]);
 }
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
@@ -391,8 +407,9 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(PainelFornecedor* p) {
     if (DataSet.isEmpty())
         return;
     mostraSituacaoDoFornecedor(p);
-    p->setProperty("Tag", VerificaHologBRCFornecedor(
-                              DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat()));
+    const double codigo = DataSet.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->asFloat();
+    if (!abrindoFornecedores_) // otherwise read with the other positions' (marcaHologBRC)
+        p->setProperty("Tag", VerificaHologBRCFornecedor(codigo));
     if (!Q_Parametros->isEmpty())
         p->txtPrazoEntrega->setText(
             Q_Parametros->fieldByName(QStringLiteral("DESCRICAO_PRAZO_ENTREGA"))->asString());

@@ -21,20 +21,49 @@ namespace compras::purchasing {
 using data::Query;
 using data::TempQuery;
 
-int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor) {
-    if (codigoFornecedor <= 0)
-        return -1;
-    TempQuery q({QStringLiteral("SELECT /*PRG# 2073*/ ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO"),
-                 QStringLiteral("  FROM KORVA_MAT.V_BRC_HOMOLOG_FORNCEDOR"),
-                 QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"),
-                 QStringLiteral(" ORDER BY DATA_FINAL DESC"), QStringLiteral(" LIMIT 1")});
-    q->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
-    q->open();
-    if (q->isEmpty() ||
-        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString().trimmed().toUpper() !=
+namespace {
+
+// The supplier's latest BRC homologation, ready to open.
+std::unique_ptr<TempQuery> consultaHologBRC(double codigoFornecedor) {
+    auto q = std::make_unique<TempQuery>(QStringList{
+        QStringLiteral("SELECT /*PRG# 2073*/ ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO"),
+        QStringLiteral("  FROM KORVA_MAT.V_BRC_HOMOLOG_FORNCEDOR"),
+        QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor"),
+        QStringLiteral(" ORDER BY DATA_FINAL DESC"), QStringLiteral(" LIMIT 1")});
+    (*q)->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
+    return q;
+}
+
+// The id of the homologation read by consultaHologBRC when it is in force, 0 otherwise.
+int hologBRCVigente(const Query& q) {
+    if (q.isEmpty() ||
+        q.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString().trimmed().toUpper() !=
             QLatin1String("VIGENTE"))
         return 0;
-    return int(q->fieldByName(QStringLiteral("ID_HOMOLOG_FORNECEDOR"))->asInteger());
+    return int(q.fieldByName(QStringLiteral("ID_HOMOLOG_FORNECEDOR"))->asInteger());
+}
+
+} // namespace
+
+int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor) {
+    return VerificaHologBRCFornecedores({codigoFornecedor}).front();
+}
+
+std::vector<int>
+TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedores(const std::vector<double>& codigos) {
+    std::vector<int> holog(codigos.size(), -1);
+    std::vector<std::unique_ptr<TempQuery>> consultas(codigos.size());
+    std::vector<Query*> abrir;
+    for (size_t i = 0; i < codigos.size(); ++i)
+        if (codigos[i] > 0) {
+            consultas[i] = consultaHologBRC(codigos[i]);
+            abrir.push_back(consultas[i]->get());
+        }
+    Query::openTogether(abrir);
+    for (size_t i = 0; i < codigos.size(); ++i)
+        if (consultas[i])
+            holog[i] = hologBRCVigente(**consultas[i]);
+    return holog;
 }
 
 // --- adding ------------------------------------------------------------------------------------

@@ -388,16 +388,21 @@ TEST_F(GridViewTest, DraggedWidthIsKeptForTheNextOpening) {
 
 // A column of numbers is as wide as its widest text, whatever decides it: the most negative value,
 // a value that rounds to one more digit, a negative that rounds to zero (no sign), whole numbers
-// without a mask, or texts that do not follow the magnitude (decimals without a mask or that
-// vary, a text after the number) - and no wider. The view is too narrow, so each column is at its
-// least; the titles are narrower than the numbers.
+// without a mask (also in floating point, unless one of them is not whole), or texts that do not
+// follow the magnitude (decimals without a mask or that vary, a text after the number) - and no
+// wider. The view is too narrow, so each column is at its least; the titles are narrower than the
+// numbers.
 TEST_F(GridViewTest, NumberColumnIsAsWideAsItsWidestText) {
     Query numeros(nullptr, "Q_Numeros");
-    numeros.setSql({"select * from (values (12.5, 1, 7, 0.125::float8, 2.5, 1.25, -0.001),",
-                    "  (-999.996, 999999.995, -12, 1000.5::float8, 10, 100.5, null),",
-                    "  (999.994, 5, 123456, 3::float8, null, 7, null),",
-                    "  (null, null, null, null, 100.25, null, 0.5))",
-                    "  t(dinheiro, arredonda, inteiro, fracao, peso, variavel, quasezero)"});
+    numeros.setSql(
+        {"select * from (values",
+         "  (12.5, 1, 7, 0.125::float8, 2.5, 1.25, -0.001, 40::float8, 2.125::float8),",
+         "  (-999.996, 999999.995, -12, 1000.5::float8, 10, 100.5, null, -12345::float8, "
+         "10::float8),",
+         "  (999.994, 5, 123456, 3::float8, null, 7, null, 99999::float8, 3::float8),",
+         "  (null, null, null, null, 100.25, null, 0.5, null, null))",
+         "  t(dinheiro, arredonda, inteiro, fracao, peso, variavel, quasezero, inteirofloat,",
+         "    quebrado)"});
     DataSource fonte(nullptr, "DS_Numeros");
     fonte.setDataSet(&numeros);
     struct Caso {
@@ -409,7 +414,8 @@ TEST_F(GridViewTest, NumberColumnIsAsWideAsItsWidestText) {
         {"dinheiro", ",0.00", "-1.000,00"}, {"arredonda", ",0.00", "1.000.000,00"},
         {"inteiro", "", "123456"},          {"fracao", "", "1000,5"},
         {"peso", "0.00' kg'", "100,25 kg"}, {"variavel", "0.##", "100,5"},
-        {"quasezero", ",0.00", "0,50"},
+        {"quasezero", ",0.00", "0,50"},     {"inteirofloat", "", "-12345"},
+        {"quebrado", "", "2,125"},
     };
     auto* v = new TcxGridDBTableView(&janela, "cxGridNumeros");
     janela.layout()->addWidget(v);

@@ -115,6 +115,11 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
         EXPECT_EQ(painel(2)->property("Tag").toInt(), 7);
         EXPECT_GT(w->FItensRastreados, 0);
         EXPECT_TRUE(w->imgBRCFOOD->isVisible());
+        // a supplier's row opened on its own reads its homologation again
+        painel(2)->setProperty("Tag", -9);
+        painel(2)->Q_Fornecedor->close();
+        painel(2)->Q_Fornecedor->open();
+        EXPECT_EQ(painel(2)->property("Tag").toInt(), 7);
         fecha();
     });
     // suppliers without homologation, untracked materials
@@ -126,6 +131,14 @@ TEST_F(WorkspaceTest, BrcHomologationAndTrackedItems) {
         EXPECT_EQ(w->VerificaHologBRCFornecedor(1010), 0); // cancelled
         EXPECT_EQ(w->VerificaHologBRCFornecedor(1002), 2); // the latest is in force
         EXPECT_EQ(w->VerificaHologBRCFornecedor(0), -1);
+        // several suppliers in one round trip, each with the answer it has on its own
+        auto* db = w->Q_Material->database();
+        db->resetCounts();
+        EXPECT_EQ(w->VerificaHologBRCFornecedores({1010, 0, 1002, 1002, -1}),
+                  (std::vector<int>{0, -1, 2, 2, -1}));
+        EXPECT_EQ(db->counts().statements, 3u);
+        EXPECT_EQ(db->counts().roundTrips, 1u);
+        EXPECT_TRUE(w->VerificaHologBRCFornecedores({}).empty());
     });
 }
 
