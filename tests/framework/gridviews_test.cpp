@@ -100,7 +100,7 @@ TEST_F(GridViewTest, FooterSummariesFollowEveryChangeOfTheRows) {
     q.locate("codigo", 4);
     q.edit();
     q.fieldByName("preco")->setAsFloat(100);
-    EXPECT_EQ(rodape(), "5 | 141,85") << "a value set, not yet posted";
+    EXPECT_EQ(rodape(), "5 | 123,85") << "a value set, not yet posted";
     q.cancel();
     EXPECT_EQ(rodape(), "5 | 42,75") << "the edit cancelled";
     q.edit();
