@@ -17,6 +17,7 @@
 //   build/bench/purchasing_lista_bench [--rounds=N]
 
 #include "common/rounds.h"
+#include "common/session.h"
 #include "data/sqltext.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
@@ -38,34 +39,15 @@ namespace {
 PGconn* g_conn = nullptr;
 purchasing::TF_CotacaoCompra* g_lista = nullptr;
 
-void falha(const char* texto) {
-    std::fprintf(stderr, "lista_bench: %s\n", texto);
-    std::exit(1);
-}
-
-QString escalar(const char* sql) {
-    PGresult* r = PQexec(g_conn, sql);
-    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
-                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                    : QString();
-    PQclear(r);
-    return v;
+[[noreturn]] void falha(const char* texto) {
+    bench::fail("lista_bench", texto);
 }
 
 void prepara() {
-    PGconn* su = PQconnectdb("user=postgres");
-    if (PQstatus(su) != CONNECTION_OK)
-        falha(PQerrorMessage(su));
-    PQclear(PQexec(su, "INSERT INTO korva.permissao_empresa (usuario, codigo_empresa) VALUES "
-                       "('COMPRADOR', 7) ON CONFLICT DO NOTHING"));
-    PQfinish(su);
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK)
-        falha(PQerrorMessage(g_conn));
-    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
-        falha("connect as an application login (PGUSER=comprador), not as a superuser");
-    std::printf("login %s, synchronous_commit %s\n", qPrintable(escalar("SELECT current_user")),
-                qPrintable(escalar("SHOW synchronous_commit")));
+    bench::asSuperuser("lista_bench",
+                       {"INSERT INTO korva.permissao_empresa (usuario, codigo_empresa) VALUES "
+                        "('COMPRADOR', 7) ON CONFLICT DO NOTHING"});
+    g_conn = bench::connectAsLogin("lista_bench");
     PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(7)"));
     InicializaModulo();
     DataModule_Library->Database1->attach(g_conn);

@@ -15,6 +15,7 @@
 //   build/bench/purchasing_refresh_bench [--rounds=N] [--supplier=1]
 
 #include "common/rounds.h"
+#include "common/session.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -51,18 +52,12 @@ public:
 
 PGconn* g_conn = nullptr;
 
-void falha(const char* texto) {
-    std::fprintf(stderr, "refresh_bench: %s\n", texto);
-    std::exit(1);
+[[noreturn]] void falha(const char* texto) {
+    bench::fail("refresh_bench", texto);
 }
 
 QString escalar(const char* sql) {
-    PGresult* r = PQexec(g_conn, sql);
-    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
-                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                    : QString();
-    PQclear(r);
-    return v;
+    return bench::scalar(g_conn, sql);
 }
 
 // Processes events until `alvo` has painted.
@@ -116,30 +111,20 @@ int main(int argc, char** argv) {
     const int rodadas = argumento(argc, argv, "rounds", 10);
     const int n = argumento(argc, argv, "supplier", 1);
 
-    PGconn* su = PQconnectdb("user=postgres");
-    if (PQstatus(su) != CONNECTION_OK)
-        falha(PQerrorMessage(su));
-    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
-                       "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
-                       "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
-                       "c.ano_processo AND p.numero_processo = c.numero_processo AND "
-                       "p.descricao = 'ESCALA 30 X 1000' AND f.encerrada = 1"));
-    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_material m SET vencedor = 0 FROM "
-                       "korva_mat.cotacao_compra_fornecedor f JOIN korva_mat.cotacao_compra c "
-                       "USING (id_cotacao_compra) JOIN korva_mat.processo_compra p USING "
-                       "(ano_processo, numero_processo) WHERE f.id_cotacao_compra_fornecedor = "
-                       "m.id_cotacao_compra_fornecedor AND p.descricao = 'ESCALA 30 X 1000' AND "
-                       "m.vencedor = 1"));
-    PQfinish(su);
+    bench::asSuperuser("refresh_bench",
+                       {"UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
+                        "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
+                        "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
+                        "c.ano_processo AND p.numero_processo = c.numero_processo AND "
+                        "p.descricao = 'ESCALA 30 X 1000' AND f.encerrada = 1",
+                        "UPDATE korva_mat.cotacao_compra_material m SET vencedor = 0 FROM "
+                        "korva_mat.cotacao_compra_fornecedor f JOIN korva_mat.cotacao_compra c "
+                        "USING (id_cotacao_compra) JOIN korva_mat.processo_compra p USING "
+                        "(ano_processo, numero_processo) WHERE f.id_cotacao_compra_fornecedor = "
+                        "m.id_cotacao_compra_fornecedor AND p.descricao = 'ESCALA 30 X 1000' AND "
+                        "m.vencedor = 1"});
 
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK)
-        falha(PQerrorMessage(g_conn));
-    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
-        falha("connect as an application login (PGUSER=comprador), not as a superuser");
-    std::printf("login %s, synchronous_commit %s, load %s\n",
-                qPrintable(escalar("SELECT current_user")),
-                qPrintable(escalar("SHOW synchronous_commit")), bench::load().c_str());
+    g_conn = bench::connectAsLogin("refresh_bench");
     PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)"));
     const int ano = escalar("SELECT p.ano_processo FROM korva_mat.processo_compra p WHERE "
                             "p.descricao = 'ESCALA 30 X 1000' AND p.codigo_empresa = 1 "

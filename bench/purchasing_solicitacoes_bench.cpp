@@ -14,6 +14,7 @@
 // (the superuser "postgres" of the same cluster takes the batch out between attachments).
 
 #include "common/rounds.h"
+#include "common/session.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -105,11 +106,7 @@ void desfaz(const Processo& p) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::atoi(argv[1]) : 6;
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK)
-        falha("connection:");
-    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
-        falha("connect as an application login (PGUSER=comprador), not as a superuser");
+    g_conn = bench::connectAsLogin("solicitacoes_bench");
     g_admin = PQconnectdb("user=postgres");
     if (PQstatus(g_admin) != CONNECTION_OK)
         falha("superuser connection:");
@@ -129,7 +126,6 @@ int main(int argc, char** argv) {
         p = {PQgetvalue(r, 0, 0), PQgetvalue(r, 0, 1), PQgetvalue(r, 0, 2), PQgetvalue(r, 0, 3)};
         PQclear(r);
     }
-    std::printf("synchronous_commit = %s\n", escalar("SHOW synchronous_commit").constData());
     desfaz(p);
 
     InicializaModulo();

@@ -17,6 +17,7 @@
 //   build/bench/purchasing_winners_bench [--rounds=N] [--materials=1000|2000]
 
 #include "common/rounds.h"
+#include "common/session.h"
 #include "entry/ModuleEntry.h"
 #include "framework/FormBase.h"
 #include "module/datamodule.h"
@@ -75,44 +76,19 @@ void limpa(const Processo& p) {
     executa("SELECT korva_mat.pkg_cotacao_compra__cancelar_apuracao_vencedor(" + p.cotacao + ")");
 }
 
-QString escalar(const char* sql) {
-    PGresult* r = PQexec(g_conn, sql);
-    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
-                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                    : QString();
-    PQclear(r);
-    return v;
-}
-
 // --materials=N: only the process of N materials (0: both).
 int g_so = 0;
 
 void prepara() {
     // The generated quotations closed (another benchmark of the same data reopens them).
-    PGconn* su = PQconnectdb("user=postgres");
-    if (PQstatus(su) != CONNECTION_OK) {
-        std::fprintf(stderr, "winners_bench: %s\n", PQerrorMessage(su));
-        std::exit(1);
-    }
-    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 1 FROM "
-                       "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
-                       "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
-                       "c.ano_processo AND p.numero_processo = c.numero_processo AND "
-                       "p.descricao IN ('ESCALA 30 X 1000', 'ESCALA 30 X 2000') AND "
-                       "f.encerrada = 0"));
-    PQfinish(su);
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "winners_bench: %s\n", PQerrorMessage(g_conn));
-        std::exit(1);
-    }
-    if (escalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f") {
-        std::fprintf(stderr, "winners_bench: connect as an application login (PGUSER=comprador)\n");
-        std::exit(1);
-    }
-    std::printf("login %s, synchronous_commit %s, load %s\n",
-                qPrintable(escalar("SELECT current_user")),
-                qPrintable(escalar("SHOW synchronous_commit")), bench::load().c_str());
+    bench::asSuperuser("winners_bench",
+                       {"UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 1 FROM "
+                        "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
+                        "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
+                        "c.ano_processo AND p.numero_processo = c.numero_processo AND "
+                        "p.descricao IN ('ESCALA 30 X 1000', 'ESCALA 30 X 2000') AND "
+                        "f.encerrada = 0"});
+    g_conn = bench::connectAsLogin("winners_bench");
     executa("SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)");
     for (int materiais : {1000, 2000}) {
         if (g_so != 0 && g_so != materiais)
@@ -179,9 +155,8 @@ void abre(Processo& p) {
     esperaPintura(g_w->cxGridDBTableView5->viewport());
 }
 
-void falha(const char* texto) {
-    std::fprintf(stderr, "winners_bench: %s\n", texto);
-    std::exit(1);
+[[noreturn]] void falha(const char* texto) {
+    bench::fail("winners_bench", texto);
 }
 
 // The routine alone, with its commit; then its undo, as the two sides of one round.

@@ -33,6 +33,7 @@
 //   build/bench/purchasing_workspace_bench [--rounds=N]
 
 #include "common/rounds.h"
+#include "common/session.h"
 #include "data/sqltext.h"
 #include "data/tempquery.h"
 #include "entry/ModuleEntry.h"
@@ -70,17 +71,11 @@ struct Processo {
 };
 
 QString escalar(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
-                    ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                    : QString();
-    PQclear(r);
-    return v;
+    return bench::scalar(c, sql);
 }
 
-void falha(const char* texto) {
-    std::fprintf(stderr, "workspace_bench: %s\n", texto);
-    std::exit(1);
+[[noreturn]] void falha(const char* texto) {
+    bench::fail("workspace_bench", texto);
 }
 
 void acha(Processo& p) {
@@ -105,24 +100,14 @@ void acha(Processo& p) {
 
 void prepara() {
     // The quotations generated closed are reopened (prices are typed only into open ones).
-    PGconn* su = PQconnectdb("user=postgres");
-    if (PQstatus(su) != CONNECTION_OK)
-        falha(PQerrorMessage(su));
-    PQclear(PQexec(su, "UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
-                       "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
-                       "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
-                       "c.ano_processo AND p.numero_processo = c.numero_processo AND "
-                       "p.descricao LIKE 'ESCALA %' AND f.encerrada = 1"));
-    PQfinish(su);
+    bench::asSuperuser("workspace_bench",
+                       {"UPDATE korva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM "
+                        "korva_mat.cotacao_compra c, korva_mat.processo_compra p WHERE "
+                        "c.id_cotacao_compra = f.id_cotacao_compra AND p.ano_processo = "
+                        "c.ano_processo AND p.numero_processo = c.numero_processo AND "
+                        "p.descricao LIKE 'ESCALA %' AND f.encerrada = 1"});
 
-    g_conn = PQconnectdb("");
-    if (PQstatus(g_conn) != CONNECTION_OK)
-        falha(PQerrorMessage(g_conn));
-    if (escalar(g_conn, "SELECT rolsuper FROM pg_roles WHERE rolname = current_user") != "f")
-        falha("connect as an application login (PGUSER=comprador), not as a superuser");
-    std::printf("login %s, synchronous_commit %s, load %s\n",
-                qPrintable(escalar(g_conn, "SELECT current_user")),
-                qPrintable(escalar(g_conn, "SHOW synchronous_commit")), bench::load().c_str());
+    g_conn = bench::connectAsLogin("workspace_bench");
     PQclear(PQexec(g_conn, "SET DateStyle = 'ISO, DMY'; SELECT korva.pkg_korva__set_empresa(1)"));
     g_ano = escalar(g_conn, "SELECT extract(year FROM current_date)").toInt();
     InicializaModulo();
