@@ -622,6 +622,10 @@ Field* Query::fieldByName(const QString& name) const {
 }
 
 Field* Query::addField(const QString& name) {
+    // An open dataset's fields are found through their index (a screen gives formats to hundreds
+    // of fields at every opening); the whole list is searched only for the others.
+    if (Field* f = findField(name))
+        return f;
     for (auto& f : allFields_)
         if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
